@@ -1,0 +1,57 @@
+// Runs every benchmark, keeps each result's time, then prints the goal lines.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+#include "goals.h"
+
+namespace lq::bench {
+
+std::vector<Goal>& goals() {
+    static std::vector<Goal> all;
+    return all;
+}
+
+namespace {
+
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+int printGoals(const std::map<std::string, double>& times) {
+    int missing = 0;
+    for (const Goal& goal : goals()) {
+        auto m = times.find(goal.measured);
+        auto b = times.find(goal.baseline);
+        if (m == times.end() || b == times.end() || b->second <= 0) {
+            std::printf("goal %s n/a %s (benchmark not run)\n", goal.name.c_str(), goal.target.c_str());
+            ++missing;
+            continue;
+        }
+        std::printf("goal %s %.2f %s\n", goal.name.c_str(), m->second / b->second, goal.target.c_str());
+    }
+    return missing;
+}
+
+}  // namespace
+}  // namespace lq::bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    lq::bench::RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::fflush(stdout);
+    lq::bench::printGoals(reporter.times);
+    return 0;
+}
