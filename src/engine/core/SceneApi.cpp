@@ -34,6 +34,7 @@ GameObject GameObject::instantiate(GameObject original, Transform parent, bool w
         log::error("instantiate: the original object is gone");
         return {};
     }
+    world().object(copy)->name += "(Clone)";
     world().attach(copy, parent.gameObject().id(), kNewObjects, worldPositionStays);
     return GameObject(copy);
 }

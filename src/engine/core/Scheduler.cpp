@@ -22,6 +22,11 @@ void Routine::promise_type::unhandled_exception() {
 
 namespace lq::engine {
 
+namespace {
+// Frame times are sums of 1/60 steps; a wait of exactly three steps must not miss by an ulp.
+constexpr double kEpsilon = 1e-6;
+}  // namespace
+
 Scheduler::Scheduler(World& world) : world_(world) {}
 
 Scheduler::~Scheduler() {
@@ -64,8 +69,9 @@ bool Scheduler::isPending(ComponentId target, std::string_view method) const {
 void Scheduler::runDue() {
     for (;;) {
         auto it = calls_.begin();
-        while (it != calls_.end() && it->first.first <= gameNow_ && it->second.scheduledFrame == frame_) ++it;
-        if (it == calls_.end() || it->first.first > gameNow_) return;
+        const double now = gameNow_ + kEpsilon;
+        while (it != calls_.end() && it->first.first <= now && it->second.scheduledFrame == frame_) ++it;
+        if (it == calls_.end() || it->first.first > now) return;
         const Call call = it->second;
         const double due = it->first.first;
         calls_.erase(it);
@@ -122,8 +128,8 @@ bool Scheduler::ready(const RoutineState& r, bool endOfFrame) const {
     const RoutineWait& w = r.handle.promise().wait;
     if (std::holds_alternative<EndOfFrame>(w)) return endOfFrame;
     if (endOfFrame) return false;
-    if (std::holds_alternative<WaitSeconds>(w)) return gameNow_ >= r.due;
-    if (std::holds_alternative<WaitRealSeconds>(w)) return realNow_ >= r.due;
+    if (std::holds_alternative<WaitSeconds>(w)) return gameNow_ + kEpsilon >= r.due;
+    if (std::holds_alternative<WaitRealSeconds>(w)) return realNow_ + kEpsilon >= r.due;
     if (auto* u = std::get_if<WaitUntil>(&w)) return !u->condition || u->condition();
     return true;  // NextFrame
 }

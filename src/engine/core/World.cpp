@@ -340,7 +340,8 @@ void World::runStarts() {
     due.swap(pendingStarts_);
     for (ComponentId id : due) {
         ComponentData* d = component(id);
-        if (!d || d->started) continue;
+        const ObjectData* o = object(components_[id.index].owner);
+        if (!d || d->started || d->destroyQueued || !o || o->destroyQueued) continue;
         if (!d->live) {
             pendingStarts_.push_back(id);  // starts on the first frame it is live
             continue;
@@ -557,8 +558,9 @@ ObjectId World::copyTree(ObjectId original, Space space) {
         for (ComponentId cid : f->components) {
             const ComponentData* d = component(cid);
             if (!d) continue;
-            Component* made = addComponent(to, *d->type);
-            ComponentAccess::setEnabledFlag(*made, d->component->enabled());
+            const bool enabled = d->component->enabled();
+            Component* made = addComponent(to, *d->type);  // may move the slot `d` points at
+            ComponentAccess::setEnabledFlag(*made, enabled);
             remap.components[MapRemap::key(cid.index, cid.generation)] = made->id();
             pairs.emplace_back(cid, made->id());
         }
