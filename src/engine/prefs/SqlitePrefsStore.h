@@ -2,10 +2,11 @@
 // The persistent preferences store: one SQLite database file.
 //
 // Contract
-// - open() creates the file when it is missing. A file that is not a database, fails SQLite's
-//   quick check or holds another schema is set aside together with its -wal and -shm files
-//   as "<file>.damaged-YYYYMMDD-HHMMSS" (local time; "-2", "-3"... when taken), one error
-//   line names the file and where it went, and a fresh database takes its place.
+// - open() creates the file when it is missing; an empty file is a fresh database. A file
+//   that is not a database, fails SQLite's quick check or holds another schema is renamed to
+//   "<file>.damaged-YYYYMMDD-HHMMSS" (local time; "-2", "-3"... when taken), its -wal and
+//   -shm going along with that name plus their suffix; one error line names the file and
+//   where it went, and a fresh database takes its place.
 // - open() returns null, after one error line, when no database can be used at that path
 //   (unwritable folder, I/O error, locked by another process); the file is left as it is.
 // - Every write is committed before it returns (WAL journal, synchronous=NORMAL): a killed

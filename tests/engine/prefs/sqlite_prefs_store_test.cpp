@@ -96,6 +96,19 @@ fs::path asideNamedIn(const std::string& line) {
     return line.substr(start + before.size(), end - start - before.size());
 }
 
+// Opens `file` twice, writing between, with nothing logged.
+void expectQuietStoreThatKeepsValues(const fs::path& file) {
+    lq::log::Capture capture;
+    auto store = SqlitePrefsStore::open(file);
+    ASSERT_TRUE(store);
+    store->put("totalCoin", 150);
+    store.reset();
+    store = SqlitePrefsStore::open(file);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->find("totalCoin"), PrefValue(150));
+    EXPECT_TRUE(capture.lines().empty());
+}
+
 TEST(SqlitePrefsStore, DamagedFileIsSetAsideAndAFreshStoreServes) {
     for (const DamageCase& c : kDamageCases) {
         SCOPED_TRACE(c.name);
@@ -123,13 +136,8 @@ TEST(SqlitePrefsStore, DamagedFileIsSetAsideAndAFreshStoreServes) {
             EXPECT_TRUE(fs::exists(withSuffix(aside, "-shm")));  // an index SQLite rebuilds: no content to keep
         }
 
-        store->put("candy", 1);
         store.reset();
-        capture.clear();
-        store = SqlitePrefsStore::open(file);
-        ASSERT_TRUE(store);
-        EXPECT_EQ(store->find("candy"), PrefValue(1));
-        EXPECT_TRUE(capture.lines().empty());
+        expectQuietStoreThatKeepsValues(file);
     }
 }
 
@@ -154,15 +162,7 @@ TEST(SqlitePrefsStore, EmptyFileIsAFreshDatabase) {
     TempDir dir;
     const fs::path file = dir.path() / "prefs.db";
     writeFile(file, "");
-    lq::log::Capture capture;
-    auto store = SqlitePrefsStore::open(file);
-    ASSERT_TRUE(store);
-    store->put("totalCoin", 150);
-    store.reset();
-    store = SqlitePrefsStore::open(file);
-    ASSERT_TRUE(store);
-    EXPECT_EQ(store->find("totalCoin"), PrefValue(150));
-    EXPECT_TRUE(capture.lines().empty());
+    expectQuietStoreThatKeepsValues(file);
 }
 
 TEST(OpenPrefsStore, UnusableFolderFallsBackToMemory) {
