@@ -68,7 +68,8 @@ int runProgram(const std::vector<std::string>& args) {
     registerComponentTypes(engine.registry());
     if (!loadFirstScene(engine, options->scene)) return kExitNoStart;
 
-    const int code = options->headless ? runHeadless(engine, *options, script) : runWindow(engine, *options, script);
+    const int code =
+        options->headless ? runHeadless(engine, *options, script) : runWindow(engine, *options, script);
     log::info("lacquer: stopped after " + std::to_string(engine.clock().frameCount) + " frames, exit " +
               std::to_string(code));
     return code;

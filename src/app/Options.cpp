@@ -9,11 +9,12 @@ namespace lq::app {
 
 const char kUsage[] =
     "usage: lacquer [--headless] [--script FILE] [--seconds N] [--data-dir DIR] [--out DIR]\n"
-    "               [--seed N] [--screen WxH] [--scene NAME]\n";
+    "               [--seed N] [--screen WxH] [--scene NAME] [--help]\n";
 
 namespace {
 
-template <class T> bool parseNumber(std::string_view text, T& out) {
+template <class T>
+bool parseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
@@ -28,10 +29,25 @@ struct Option {
     Reader read;
 };
 
+Reader flag(bool Options::*member) {
+    return [member](Options& o, const std::string&) {
+        o.*member = true;
+        return true;
+    };
+}
+
+// A non-empty text value stored in `member`.
+Reader text(std::string Options::*member) {
+    return [member](Options& o, const std::string& v) {
+        o.*member = v;
+        return !v.empty();
+    };
+}
+
 const Option kOptions[] = {
-    {"--headless", nullptr, [](Options& o, const std::string&) { return o.headless = true; }},
-    {"--help", nullptr, [](Options& o, const std::string&) { return o.help = true; }},
-    {"--script", "FILE", [](Options& o, const std::string& v) { o.script = v; return !v.empty(); }},
+    {"--headless", nullptr, flag(&Options::headless)},
+    {"--help", nullptr, flag(&Options::help)},
+    {"--script", "FILE", text(&Options::script)},
     {"--seconds", "N",
      [](Options& o, const std::string& v) {
          double s = 0;
@@ -39,22 +55,23 @@ const Option kOptions[] = {
          o.seconds = s;
          return true;
      }},
-    {"--data-dir", "DIR", [](Options& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
-    {"--out", "DIR", [](Options& o, const std::string& v) { o.outDir = v; return !v.empty(); }},
+    {"--data-dir", "DIR", text(&Options::dataDir)},
+    {"--out", "DIR", text(&Options::outDir)},
     {"--seed", "N", [](Options& o, const std::string& v) { return parseNumber(v, o.seed); }},
     {"--screen", "WxH",
      [](Options& o, const std::string& v) {
          const size_t x = v.find('x');
          if (x == std::string::npos) return false;
          int w = 0, h = 0;
-         if (!parseNumber(std::string_view(v).substr(0, x), w) || !parseNumber(std::string_view(v).substr(x + 1), h))
+         if (!parseNumber(std::string_view(v).substr(0, x), w) ||
+             !parseNumber(std::string_view(v).substr(x + 1), h))
              return false;
          if (w <= 0 || h <= 0) return false;
          o.screenWidth = w;
          o.screenHeight = h;
          return true;
      }},
-    {"--scene", "NAME", [](Options& o, const std::string& v) { o.scene = v; return !v.empty(); }},
+    {"--scene", "NAME", text(&Options::scene)},
 };
 
 const Option* findOption(std::string_view name) {
@@ -82,7 +99,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             value = args[++i];
         }
         if (!option->read(options, value)) {
-            error = std::string(option->name) + ": bad value '" + value + "' (expected " + option->value + ")";
+            error =
+                std::string(option->name) + ": bad value '" + value + "' (expected " + option->value + ")";
             return std::nullopt;
         }
     }

@@ -27,7 +27,8 @@ bool sameFloat(float a, float b) { return a == b || (std::isnan(a) && std::isnan
 std::optional<SavedValue> readSaved(std::string_view key) {
     if (!PlayerPrefs::hasKey(key)) return std::nullopt;
     if (PlayerPrefs::getInt(key, 0) == PlayerPrefs::getInt(key, 1)) return PlayerPrefs::getInt(key);
-    if (sameFloat(PlayerPrefs::getFloat(key, 0), PlayerPrefs::getFloat(key, 1))) return PlayerPrefs::getFloat(key);
+    if (sameFloat(PlayerPrefs::getFloat(key, 0), PlayerPrefs::getFloat(key, 1)))
+        return PlayerPrefs::getFloat(key);
     return PlayerPrefs::getString(key);
 }
 
@@ -43,7 +44,8 @@ std::map<std::string, lq::app::SavedValue, std::less<>>& standIn() {
     return values;
 }
 
-template <class T> T standInRead(std::string_view key, T defaultValue) {
+template <class T>
+T standInRead(std::string_view key, T defaultValue) {
     auto it = standIn().find(key);
     if (it == standIn().end()) return defaultValue;
     const T* typed = std::get_if<T>(&it->second);
@@ -65,12 +67,16 @@ std::vector<std::string> lq::app::savedPrefKeys() {
 namespace lq {
 int PlayerPrefs::getInt(std::string_view key, int defaultValue) { return standInRead(key, defaultValue); }
 void PlayerPrefs::setInt(std::string_view key, int value) { standInWrite(key, value); }
-float PlayerPrefs::getFloat(std::string_view key, float defaultValue) { return standInRead(key, defaultValue); }
+float PlayerPrefs::getFloat(std::string_view key, float defaultValue) {
+    return standInRead(key, defaultValue);
+}
 void PlayerPrefs::setFloat(std::string_view key, float value) { standInWrite(key, value); }
 std::string PlayerPrefs::getString(std::string_view key, std::string_view defaultValue) {
     return standInRead(key, std::string(defaultValue));
 }
-void PlayerPrefs::setString(std::string_view key, std::string_view value) { standInWrite(key, std::string(value)); }
+void PlayerPrefs::setString(std::string_view key, std::string_view value) {
+    standInWrite(key, std::string(value));
+}
 bool PlayerPrefs::hasKey(std::string_view key) { return standIn().find(key) != standIn().end(); }
 void PlayerPrefs::deleteKey(std::string_view key) {
     if (auto it = standIn().find(key); it != standIn().end()) standIn().erase(it);

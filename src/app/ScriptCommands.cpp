@@ -35,14 +35,21 @@ struct OpName {
 constexpr OpName kOps[] = {{"==", Op::Equal},     {"!=", Op::NotEqual}, {"<", Op::Less},
                            {"<=", Op::LessEqual}, {">", Op::Greater},   {">=", Op::GreaterEqual}};
 
-template <class T> bool holds(Op op, const T& a, const T& b) {
+template <class T>
+bool holds(Op op, const T& a, const T& b) {
     switch (op) {
-        case Op::Equal: return a == b;
-        case Op::NotEqual: return a != b;
-        case Op::Less: return a < b;
-        case Op::LessEqual: return a <= b;
-        case Op::Greater: return a > b;
-        case Op::GreaterEqual: return a >= b;
+        case Op::Equal:
+            return a == b;
+        case Op::NotEqual:
+            return a != b;
+        case Op::Less:
+            return a < b;
+        case Op::LessEqual:
+            return a <= b;
+        case Op::Greater:
+            return a > b;
+        case Op::GreaterEqual:
+            return a >= b;
     }
     return false;
 }
@@ -54,7 +61,8 @@ struct Expected {
 };
 
 Expected readExpected(std::string value) {
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return {value.substr(1, value.size() - 2), {}};
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        return {value.substr(1, value.size() - 2), {}};
     double n = 0;
     auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
     const bool isNumber = ec == std::errc() && ptr == value.data() + value.size() && std::isfinite(n);
@@ -77,13 +85,16 @@ Progress expectPref(ScriptRunner& runner, const std::string& key, const OpName& 
     if (auto* s = std::get_if<std::string>(&*saved)) {
         ok = holds(op.op, *s, want.text);
     } else if (!want.number) {
-        return runner.fail(key + " holds the number " + show(*saved) + ", not comparable with '" + want.text + "'");
+        return runner.fail(key + " holds the number " + show(*saved) + ", not comparable with '" + want.text +
+                           "'");
     } else if (auto* i = std::get_if<int>(&*saved)) {
         ok = holds(op.op, static_cast<double>(*i), *want.number);
     } else {
         ok = holds(op.op, std::get<float>(*saved), static_cast<float>(*want.number));
     }
-    if (!ok) return runner.fail(key + " is " + show(*saved) + ", expected " + std::string(op.text) + " " + want.text);
+    if (!ok)
+        return runner.fail(key + " is " + show(*saved) + ", expected " + std::string(op.text) + " " +
+                           want.text);
     return Progress::Done;
 }
 
@@ -114,7 +125,8 @@ Action untilScene(ArgReader& args) {
         if (scenes.numberOf(name) < 0) return r.fail("no scene '" + name + "' in the scene table");
         if (scenes.activeName() == name) return Progress::Done;
         if (r.framesInStep() >= r.framesFor(timeout))
-            return r.fail("still in scene '" + scenes.activeName() + "' after " + showSeconds(timeout) + " s");
+            return r.fail("still in scene '" + scenes.activeName() + "' after " + showSeconds(timeout) +
+                          " s");
         return Progress::Running;
     };
 }
@@ -125,8 +137,8 @@ Action dump(ArgReader& args) {
     return [file](ScriptRunner& r) {
         const auto& list = r.settings().listPrefs;
         std::string error;
-        if (!writeJsonFile(r.settings().outDir / file, dumpState(r.engine(), list ? list() : std::vector<std::string>{}),
-                           error))
+        if (!writeJsonFile(r.settings().outDir / file,
+                           dumpState(r.engine(), list ? list() : std::vector<std::string>{}), error))
             return r.fail(error);
         return Progress::Done;
     };
@@ -151,10 +163,8 @@ Action logLine(ArgReader& args) {
 
 const std::vector<Command>& scriptCommands() {
     static const std::vector<Command> commands = {
-        {"wait", "SECONDS", wait},
-        {"until-scene", "NAME [TIMEOUT]", untilScene},
-        {"dump", "FILE", dump},
-        {"expect-pref", "KEY OP VALUE", expectPrefLine},
+        {"wait", "SECONDS", wait}, {"until-scene", "NAME [TIMEOUT]", untilScene},
+        {"dump", "FILE", dump},    {"expect-pref", "KEY OP VALUE", expectPrefLine},
         {"log", "TEXT", logLine},
     };
     return commands;

@@ -40,7 +40,8 @@ RunResult ScriptRunner::run(const Script& script) {
     for (const ScriptStep& step : script.steps) {
         reason_.clear();
         if (runStep(step) == Progress::Done) continue;
-        RunResult result{false, step.line, script.file + ":" + std::to_string(step.line) + ": " + step.text + ": " + reason_};
+        RunResult result{false, step.line,
+                         script.file + ":" + std::to_string(step.line) + ": " + step.text + ": " + reason_};
         log::error(result.error);
         return result;
     }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/Options.h"
+
+#include <gtest/gtest.h>
 
 namespace lq::app {
 namespace {
@@ -21,9 +21,10 @@ TEST(Options, DefaultsWithoutArguments) {
 
 TEST(Options, ReadsEveryOption) {
     std::string error;
-    const auto o = parseOptions({"--headless", "--script", "a.script", "--seconds", "2.5", "--data-dir", "/d",
-                                 "--out", "o", "--seed", "42", "--screen", "1080x1920", "--scene", "DemoNext"},
-                                error);
+    const auto o =
+        parseOptions({"--headless", "--script", "a.script", "--seconds", "2.5", "--data-dir", "/d", "--out",
+                      "o", "--seed", "42", "--screen", "1080x1920", "--scene", "DemoNext"},
+                     error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->script, "a.script");

@@ -43,7 +43,8 @@ TEST_F(Program, TheDemoScriptPassesAndDumpsBothScenes) {
     ASSERT_FALSE(first.is_discarded());
     EXPECT_EQ(first["frame"], 0);
     EXPECT_EQ(first["scene"], "Demo");
-    EXPECT_EQ(names(first["objects"]), (std::vector<std::string>{"Spinner", "Messenger", "Receiver", "Director", "Hint"}));
+    EXPECT_EQ(names(first["objects"]),
+              (std::vector<std::string>{"Spinner", "Messenger", "Receiver", "Director", "Hint"}));
     const nlohmann::json& hint = first["objects"][4];
     EXPECT_EQ(hint["activeSelf"], false);
     EXPECT_EQ(hint["children"][0]["name"], "Label");
@@ -65,10 +66,11 @@ TEST_F(Program, TheDemoScriptPassesAndDumpsBothScenes) {
 
 TEST_F(Program, ThreeHeadlessSecondsShowEveryDemoPieceActing) {
     ASSERT_EQ(run({"--headless", "--seconds", "3"}), kExitOk);
-    for (const char* line : {"DemoSpinner: Spinner turns 90 degrees a second", "DemoReceiver: Receiver got ping: hello",
-                             "DemoMessenger: sent ping to Receiver (1 handler)", "DemoSceneSwitch: loading DemoNext",
-                             "DemoSurvivor: still here in DemoNext", "DemoReceiver: Receiver got ping: again",
-                             "lacquer: stopped after 180 frames, exit 0"})
+    for (const char* line :
+         {"DemoSpinner: Spinner turns 90 degrees a second", "DemoReceiver: Receiver got ping: hello",
+          "DemoMessenger: sent ping to Receiver (1 handler)", "DemoSceneSwitch: loading DemoNext",
+          "DemoSurvivor: still here in DemoNext", "DemoReceiver: Receiver got ping: again",
+          "lacquer: stopped after 180 frames, exit 0"})
         EXPECT_TRUE(log_.contains(line)) << line;
 }
 
@@ -93,12 +95,16 @@ TEST_F(Program, ExitCodesTellWhatWentWrong) {
         std::string line;
     } cases[] = {
         {{"--frobnicate"}, kExitUsage, "unknown argument '--frobnicate'"},
-        {{"--headless", "--script", (dir_.path() / "none.script").string()}, kExitUsage, "none.script: cannot be read"},
+        {{"--headless", "--script", (dir_.path() / "none.script").string()},
+         kExitUsage,
+         "none.script: cannot be read"},
         {{"--headless", "--script", bad.string()}, kExitUsage, bad.string() + ":2: unknown command 'wiat'"},
         {{"--headless", "--script", failing.string()},
          kExitFailed,
          failing.string() + ":2: expect-pref DemoScenesSeen == 5: DemoScenesSeen is 1, expected == 5"},
-        {{"--headless", "--seconds", "1", "--script", slow.string()}, kExitFailed, "did not finish within --seconds 1"},
+        {{"--headless", "--seconds", "1", "--script", slow.string()},
+         kExitFailed,
+         "did not finish within --seconds 1"},
         {{"--headless", "--scene", "Nowhere"}, kExitNoStart, "no scene 'Nowhere' in the scene table"},
     };
     for (const auto& c : cases) {

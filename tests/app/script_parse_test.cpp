@@ -7,7 +7,8 @@ namespace {
 
 TEST(ScriptParse, KeepsCommandLinesWithTheirNumbersAndSkipsCommentsAndBlanks) {
     std::string error;
-    const auto script = parseScript("# a comment\n\n  wait 1  \r\n\t# indented comment\nlog  two words \n", "t.script", error);
+    const auto script = parseScript("# a comment\n\n  wait 1  \r\n\t# indented comment\nlog  two words \n",
+                                    "t.script", error);
     ASSERT_TRUE(script) << error;
     ASSERT_EQ(script->steps.size(), 2u);
     EXPECT_EQ(script->steps[0].line, 3);

@@ -158,7 +158,8 @@ TEST_F(ScriptRun, ExpectPrefComparesInTheKindTheValueWasSavedWith) {
 
 TEST_F(ScriptRun, AFailedExpectationEndsTheRunAtItsLine) {
     PlayerPrefs::setInt("level", 2);
-    const RunResult r = run("wait 0.5\nexpect-pref level == 2\nexpect-pref level >= 5\nwait 1\nlog unreached");
+    const RunResult r =
+        run("wait 0.5\nexpect-pref level == 2\nexpect-pref level >= 5\nwait 1\nlog unreached");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.line, 3);
     EXPECT_EQ(frames(), 30);
