@@ -162,11 +162,15 @@ Action logLine(ArgReader& args) {
 }  // namespace
 
 const std::vector<Command>& scriptCommands() {
+    // clang-format off
     static const std::vector<Command> commands = {
-        {"wait", "SECONDS", wait}, {"until-scene", "NAME [TIMEOUT]", untilScene},
-        {"dump", "FILE", dump},    {"expect-pref", "KEY OP VALUE", expectPrefLine},
-        {"log", "TEXT", logLine},
+        {"wait",        "SECONDS",        wait},
+        {"until-scene", "NAME [TIMEOUT]", untilScene},
+        {"dump",        "FILE",           dump},
+        {"expect-pref", "KEY OP VALUE",   expectPrefLine},
+        {"log",         "TEXT",           logLine},
     };
+    // clang-format on
     return commands;
 }
 
