@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneDirector.h"
 #include "platform/log.h"
+#include "platform/random.h"
 
 namespace lq::app {
 
@@ -63,7 +64,7 @@ int runProgram(const std::vector<std::string>& args) {
     }
 
     openStore(options->dataDir);
-    // SEEDED RANDOM: wire here once lq::Random exists: lq::Random::seed(options->seed);
+    Random::seed(options->seed);
     engine::Engine engine;
     registerComponentTypes(engine.registry());
     if (!loadFirstScene(engine, options->scene)) return kExitNoStart;

@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "engine/prefs/PrefsStore.h"
 
 namespace lq::app {
 
@@ -17,7 +18,7 @@ void openStore(const std::string& dataDir);
 // Every saved key, sorted.
 std::vector<std::string> savedPrefKeys();
 
-using SavedValue = std::variant<int, float, std::string>;
+using SavedValue = engine::PrefValue;
 
 // The value under `key` in the kind it was saved with; nullopt when the key is absent.
 std::optional<SavedValue> readSaved(std::string_view key);
