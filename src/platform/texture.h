@@ -14,8 +14,8 @@
 // - Uploads: set* calls record the changed rectangle; code writing through rgba8() must call
 //   markDirty with what it wrote. apply() publishes everything changed since the last apply
 //   and, when that is not empty, advances revision(). The renderer, the single consumer,
-//   takes the published rectangle with takePendingUpload(). Writes not followed by apply()
-//   are not shown.
+//   takes the published rectangle with takePendingUpload(). Writes show after apply()
+//   (except that a texture drawn for the first time shows all its pixels).
 // - id() names the pixel storage for caches: unique in the process, new for every create()
 //   and for every copy. A moved-from texture is empty.
 // - Threads: a texture belongs to one thread at a time (the main thread, as a rule). Reading
