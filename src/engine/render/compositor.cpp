@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/texture/channel.h"
 #include "platform/rect.h"
 
 namespace lq {
@@ -58,12 +59,7 @@ pixman_box32_t meet(const pixman_box32_t& p, const pixman_box32_t& q) {
     return emptyBox(r) ? pixman_box32_t{0, 0, 0, 0} : r;
 }
 
-std::uint8_t toByte(float v) {
-    v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
-    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
-}
-
-// 16-bit channels that pixman narrows back to exactly `byte`.
+// 16-bit channels that pixman narrows back to exactly these bytes.
 pixman_color_t solidColor(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     return {static_cast<std::uint16_t>(r * 257), static_cast<std::uint16_t>(g * 257),
             static_cast<std::uint16_t>(b * 257), static_cast<std::uint16_t>(a * 257)};
@@ -74,26 +70,23 @@ std::uint8_t mulDiv255(unsigned c, unsigned a) {
     return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
 }
 
-// A texture's premultiplied copy, rows top-down like the frame, in pixman's a8b8g8r8
-// (bytes R, G, B, A): the one layout pixman has fast paths for that matches RGBA8.
+// A texture's premultiplied copy, rows top-down like the frame, as 0xAARRGGBB words:
+// pixman's a8r8g8b8, the format its fast paths (transformed and bilinear ones included) serve.
 struct CachedTexture {
     int width = 0, height = 0;
     std::vector<std::uint32_t> bits;
     std::uint64_t revision = 0, previousRevision = 0;
-    RectI lastUpload{};  // what changed from previousRevision to revision; meaningful if previousRevision
+    RectI lastUpload{};  // what changed from previousRevision to revision (when that is set)
     std::uint64_t lastUsed = 0;
 
     void copyFrom(const Texture2D& texture, RectI area) {
-        auto* dst = reinterpret_cast<std::uint8_t*>(bits.data());
         for (int y = area.y; y < area.y + area.height; ++y) {
             const std::uint8_t* s = texture.rgba8() + (static_cast<std::size_t>(y) * width + area.x) * 4;
-            std::uint8_t* d = dst + (static_cast<std::size_t>(height - 1 - y) * width + area.x) * 4;
-            for (int x = 0; x < area.width * 4; x += 4) {
-                const unsigned alpha = s[x + 3];
-                d[x + 0] = mulDiv255(s[x + 0], alpha);
-                d[x + 1] = mulDiv255(s[x + 1], alpha);
-                d[x + 2] = mulDiv255(s[x + 2], alpha);
-                d[x + 3] = static_cast<std::uint8_t>(alpha);
+            std::uint32_t* d = bits.data() + static_cast<std::size_t>(height - 1 - y) * width + area.x;
+            for (int x = 0; x < area.width; ++x, s += 4) {
+                const unsigned alpha = s[3];
+                d[x] = alpha << 24 | unsigned{mulDiv255(s[0], alpha)} << 16 | unsigned{mulDiv255(s[1], alpha)} << 8 |
+                       mulDiv255(s[2], alpha);
             }
         }
     }
@@ -165,7 +158,7 @@ struct Sampler {
     Image image(FilterMode filter) const {
         std::uint32_t* first = texture->bits.data() +
                                static_cast<std::size_t>(texture->height - rect.y - rect.height) * texture->width + rect.x;
-        Image img(pixman_image_create_bits(PIXMAN_a8b8g8r8, rect.width, rect.height, first, texture->width * 4));
+        Image img(pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.width, rect.height, first, texture->width * 4));
         if (img && !shiftOnly) {
             pixman_image_set_transform(img.get(), &transform);
             pixman_image_set_filter(img.get(), filter == FilterMode::Bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
@@ -221,7 +214,7 @@ struct Compositor::Impl {
     FrameBuffer frame;
     Image target;
     std::vector<std::uint32_t> scratchBits;
-    Image scratch;  // frame-sized, for tinted items: tint first, then mask and blend
+    Image scratch;  // frame-sized stage for tinted items
     pixman_color_t clear = solidColor(0, 0, 0, 255);
     std::unordered_map<std::uint64_t, std::unique_ptr<CachedTexture>> cache;
     std::vector<Prepared> current;
@@ -234,8 +227,8 @@ struct Compositor::Impl {
         frame.resize(width, height);
         target.reset();
         if (frame.width() > 0 && frame.height() > 0)
-            target.reset(pixman_image_create_bits(PIXMAN_a8b8g8r8, frame.width(), frame.height(),
-                                                  reinterpret_cast<std::uint32_t*>(frame.data()), frame.width() * 4));
+            target.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.width(), frame.height(),
+                                                  frame.pixels(), frame.width() * 4));
         scratch.reset();
         scratchBits = {};
         previous.clear();
@@ -320,34 +313,35 @@ struct Compositor::Impl {
     pixman_image_t* scratchImage() {
         if (!scratch) {
             scratchBits.assign(static_cast<std::size_t>(frame.width()) * frame.height(), 0);
-            scratch.reset(pixman_image_create_bits(PIXMAN_a8b8g8r8, frame.width(), frame.height(),
+            scratch.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, frame.width(), frame.height(),
                                                    scratchBits.data(), frame.width() * 4));
         }
         return scratch.get();
     }
 
     void draw(const Prepared& p, const DrawItem& item, const pixman_region32_t& area) {
-        const std::uint8_t r = toByte(item.tint.r), g = toByte(item.tint.g), b = toByte(item.tint.b);
-        const std::uint8_t a = toByte(item.tint.a);
-        if (a == 0) return;
+        const Color& tint = item.tint;
+        const std::uint8_t alpha = channelToByte(tint.a);
+        if (alpha == 0) return;
+        const bool white = channelToByte(tint.r) == 255 && channelToByte(tint.g) == 255 && channelToByte(tint.b) == 255;
+        // pixman multiplies by one mask only: a coloured tint, or a faded masked item, is
+        // tinted into the scratch image first and blended from there.
+        const bool staged = !white || (alpha != 255 && p.masked);
         Image source = p.source.image(item.filter);
         Image mask = p.masked ? p.mask.image(item.filter) : Image();
-        if (!source || (p.masked && !mask)) return;
-        const bool tinted = r != 255 || g != 255 || b != 255 || (a != 255 && p.masked);
         Image solid;
-        if (tinted) {
-            const pixman_color_t premultiplied =
-                solidColor(toByte(item.tint.r * item.tint.a), toByte(item.tint.g * item.tint.a),
-                           toByte(item.tint.b * item.tint.a), a);
-            solid.reset(pixman_image_create_solid_fill(&premultiplied));
+        if (staged) {
+            // Premultiplied tint with component alpha: SRC then yields the tinted sprite exactly.
+            const pixman_color_t color = solidColor(channelToByte(tint.r * tint.a), channelToByte(tint.g * tint.a),
+                                                    channelToByte(tint.b * tint.a), alpha);
+            solid.reset(pixman_image_create_solid_fill(&color));
             if (solid) pixman_image_set_component_alpha(solid.get(), 1);
-        } else if (a != 255) {
-            const pixman_color_t alpha = solidColor(a, a, a, a);
-            solid.reset(pixman_image_create_solid_fill(&alpha));
+        } else if (alpha != 255) {
+            const pixman_color_t fade = solidColor(alpha, alpha, alpha, alpha);
+            solid.reset(pixman_image_create_solid_fill(&fade));
         }
-        if ((tinted || a != 255) && !solid) return;
-        pixman_image_t* scratchTarget = tinted ? scratchImage() : nullptr;
-        if (tinted && !scratchTarget) return;
+        pixman_image_t* stage = staged ? scratchImage() : nullptr;
+        if (!source || (p.masked && !mask) || ((staged || alpha != 255) && !solid) || (staged && !stage)) return;
 
         int count = 0;
         const pixman_box32_t* boxes = pixman_region32_rectangles(&area, &count);
@@ -358,17 +352,17 @@ struct Compositor::Impl {
             const int sy = box.y1 + (p.source.shiftOnly ? p.source.shiftY : 0);
             const int mx = box.x1 + (p.mask.shiftOnly ? p.mask.shiftX : 0);
             const int my = box.y1 + (p.mask.shiftOnly ? p.mask.shiftY : 0);
-            if (tinted) {
-                // SRC with a component-alpha solid mask gives the premultiplied tinted sprite
-                // exactly; blending it afterwards keeps "over" correct for coloured tints.
-                pixman_image_composite32(PIXMAN_OP_SRC, source.get(), solid.get(), scratchTarget, sx, sy, 0, 0,
+            if (staged) {
+                pixman_image_composite32(PIXMAN_OP_SRC, source.get(), solid.get(), stage, sx, sy, 0, 0, box.x1,
+                                         box.y1, w, h);
+                pixman_image_composite32(PIXMAN_OP_OVER, stage, mask.get(), target.get(), box.x1, box.y1, mx, my,
                                          box.x1, box.y1, w, h);
-                pixman_image_composite32(PIXMAN_OP_OVER, scratchTarget, mask.get(), target.get(), box.x1, box.y1,
-                                         mx, my, box.x1, box.y1, w, h);
+            } else if (p.masked) {
+                pixman_image_composite32(PIXMAN_OP_OVER, source.get(), mask.get(), target.get(), sx, sy, mx, my,
+                                         box.x1, box.y1, w, h);
             } else {
-                pixman_image_t* coverage = p.masked ? mask.get() : solid.get();
-                pixman_image_composite32(PIXMAN_OP_OVER, source.get(), coverage, target.get(), sx, sy,
-                                         p.masked ? mx : 0, p.masked ? my : 0, box.x1, box.y1, w, h);
+                pixman_image_composite32(PIXMAN_OP_OVER, source.get(), solid.get(), target.get(), sx, sy, 0, 0,
+                                         box.x1, box.y1, w, h);
             }
         }
     }
@@ -403,7 +397,7 @@ Compositor::~Compositor() = default;
 void Compositor::resize(int width, int height) { impl_->resize(width, height); }
 
 void Compositor::setClearColor(Color color) {
-    impl_->clear = solidColor(toByte(color.r), toByte(color.g), toByte(color.b), 255);
+    impl_->clear = solidColor(channelToByte(color.r), channelToByte(color.g), channelToByte(color.b), 255);
     impl_->full = true;
 }
 

@@ -15,7 +15,9 @@
 //   through Texture2D::takePendingUpload(), so it must be the textures' one consumer.
 //   Copies of textures not drawn for kKeepFrames composes are dropped.
 // - An item that cannot be drawn (no or empty texture, empty rectangle, a transform that is
-//   not finite, not invertible or too extreme for pixman's 16.16 fixed point) draws nothing.
+//   not finite, not invertible or too extreme for pixman's 16.16 fixed point; the same for
+//   its mask) draws nothing.
+// - Cost: an item with a coloured tint, or a faded item with a mask, takes a second pass.
 // - Threads: one thread at a time; textures are read during compose() only.
 #include <cstdint>
 #include <memory>

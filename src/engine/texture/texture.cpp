@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/texture/channel.h"
 #include "platform/log.h"
 #include "platform/rect.h"
 #include "platform/texture.h"
@@ -12,13 +13,6 @@ namespace {
 std::uint64_t nextId() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
-}
-
-float toFloat(std::uint8_t v) { return v / 255.0f; }
-
-std::uint8_t toByte(float v) {
-    v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;  // also maps NaN to 0
-    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
 }
 
 int wrap(int v, int size, TextureWrapMode mode) {
@@ -93,15 +87,15 @@ std::size_t Texture2D::wrapIndex(int x, int y) const {
 Color Texture2D::getPixel(int x, int y) const {
     if (empty()) return {};
     const std::uint8_t* p = pixels_.data() + wrapIndex(x, y);
-    return {toFloat(p[0]), toFloat(p[1]), toFloat(p[2]), toFloat(p[3])};
+    return {channelToFloat(p[0]), channelToFloat(p[1]), channelToFloat(p[2]), channelToFloat(p[3])};
 }
 
 void Texture2D::store(int x, int y, Color color) {
     std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
-    p[0] = toByte(color.r);
-    p[1] = toByte(color.g);
-    p[2] = toByte(color.b);
-    if (format_ == TextureFormat::RGBA32) p[3] = toByte(color.a);
+    p[0] = channelToByte(color.r);
+    p[1] = channelToByte(color.g);
+    p[2] = channelToByte(color.b);
+    if (format_ == TextureFormat::RGBA32) p[3] = channelToByte(color.a);
 }
 
 void Texture2D::setPixel(int x, int y, Color color) {

@@ -36,13 +36,13 @@ Texture2D picture(const std::vector<std::string>& rows) {
 
 std::vector<std::string> picture(const FrameBuffer& frame) {
     std::vector<std::string> rows;
-    const std::uint8_t* p = frame.data();
+    const std::uint32_t* p = frame.pixels();
     for (int y = 0; y < frame.height(); ++y) {
         std::string row;
-        for (int x = 0; x < frame.width(); ++x, p += 4) {
+        for (int x = 0; x < frame.width(); ++x, ++p) {
             char letter = '?';
             for (const Swatch& s : kPalette)
-                if (p[0] == s.r && p[1] == s.g && p[2] == s.b) letter = s.letter;
+                if (*p == (0xff000000u | s.r << 16 | s.g << 8 | s.b)) letter = s.letter;
             row += letter;
         }
         rows.push_back(row);
@@ -114,7 +114,7 @@ TEST(Compositor, BilinearEdgesFadeOverHalfATexel) {
     Compositor compositor(12, 1);
     compositor.compose({&item, 1});
     std::vector<int> red;
-    for (int x = 0; x < 12; ++x) red.push_back(compositor.frame().data()[x * 4]);
+    for (int x = 0; x < 12; ++x) red.push_back(compositor.frame().pixels()[x] >> 16 & 0xff);
     // Symmetric about the texel's centre (x = 6), reaching 2 pixels past the quad [4, 8].
     for (int x = 0; x < 12; ++x) EXPECT_EQ(red[x], red[11 - x]) << x;
     EXPECT_EQ(red[1], 0);
@@ -123,8 +123,8 @@ TEST(Compositor, BilinearEdgesFadeOverHalfATexel) {
     EXPECT_LT(red[4], red[5]);
 }
 
-std::array<int, 3> rgbAt(const FrameBuffer& frame, int x, int yUp) {
-    const std::uint8_t* p = frame.data() + ((frame.height() - 1 - yUp) * frame.width() + x) * 4;
+std::array<int, 3> rgbAt(const FrameBuffer& frame, int x, int y) {
+    const std::vector<std::uint8_t> p = frame.readPixels({x, y, 1, 1}, TextureFormat::RGB24);
     return {p[0], p[1], p[2]};
 }
 
@@ -159,7 +159,7 @@ TEST(Compositor, TintAndAlphaBlendOverWhatIsBelow) {
         Compositor compositor(1, 1);
         compositor.compose(items);
         expectNear(rgbAt(compositor.frame(), 0, 0), c.expected);
-        EXPECT_EQ(compositor.frame().data()[3], 255);  // the screen stays opaque
+        EXPECT_EQ(compositor.frame().pixels()[0] >> 24, 255u);  // the screen stays opaque
     }
 }
 
@@ -286,8 +286,8 @@ struct Scene {
     }
 };
 
-std::vector<std::uint8_t> pixels(const FrameBuffer& frame) {
-    return {frame.data(), frame.data() + frame.width() * frame.height() * 4};
+std::vector<std::uint32_t> pixels(const FrameBuffer& frame) {
+    return {frame.pixels(), frame.pixels() + frame.width() * frame.height()};
 }
 
 TEST(Compositor, PartialRedrawsMatchFullRedraws) {
