@@ -12,8 +12,10 @@
 #include "goals.h"
 
 LQ_GOAL(compose_vs_pixman, "BM_ComposeSprites", "BM_PixmanSprites", "<=1.2");
-LQ_GOAL(compose_rotated_vs_pixman, "BM_ComposeRotatedSprites", "BM_PixmanRotatedSprites", "<=1.2");
-LQ_GOAL(small_change_vs_full_frame, "BM_ComposeSmallSpriteMoved", "BM_ComposeFullFrameWithSmallSprite", "<=0.1");
+LQ_GOAL(compose_rotated_vs_pixman, "BM_ComposeRotatedSprites/min_time:2.000",
+        "BM_PixmanRotatedSprites/min_time:2.000", "<=1.2");
+LQ_GOAL(small_change_vs_full_frame, "BM_ComposeSmallSpriteMoved", "BM_ComposeFullFrameWithSmallSprite",
+        "<=0.1");
 
 namespace lq::bench {
 namespace {
@@ -70,8 +72,9 @@ struct Screen {
             const float y = static_cast<float>((i * 211) % (kHeight - kSpriteH));
             const float degrees = rotated ? 15.0f + i * 11.0f : 0.0f;
             // Turned about the card's centre.
-            const Affine2D place = Affine2D::trs({x + kSpriteW / 2.0f, y + kSpriteH / 2.0f}, degrees, {1, 1}) *
-                                   Affine2D{1, 0, 0, 1, -kSpriteW / 2.0f, -kSpriteH / 2.0f};
+            const Affine2D place =
+                Affine2D::trs({x + kSpriteW / 2.0f, y + kSpriteH / 2.0f}, degrees, {1, 1}) *
+                Affine2D{1, 0, 0, 1, -kSpriteW / 2.0f, -kSpriteH / 2.0f};
             items.push_back(whole(cards[i % cards.size()], place));
         }
     }
@@ -97,7 +100,8 @@ class DirectPixman {
 public:
     explicit DirectPixman(const Screen& screen) {
         frameBits_.resize(static_cast<std::size_t>(kWidth) * kHeight);
-        frame_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, frameBits_.data(), kWidth * 4));
+        frame_.reset(
+            pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, frameBits_.data(), kWidth * 4));
         for (const DrawItem& item : screen.items) addItem(item);
     }
 
@@ -107,8 +111,9 @@ public:
         pixman_image_fill_boxes(PIXMAN_OP_SRC, frame_.get(), &clear, 1, &all);
         for (const Item& item : items_) {
             const pixman_box32_t& b = item.box;
-            pixman_image_composite32(PIXMAN_OP_OVER, item.image.get(), nullptr, frame_.get(), b.x1 + item.srcX,
-                                     b.y1 + item.srcY, 0, 0, b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1);
+            pixman_image_composite32(PIXMAN_OP_OVER, item.image.get(), nullptr, frame_.get(),
+                                     b.x1 + item.srcX, b.y1 + item.srcY, 0, 0, b.x1, b.y1, b.x2 - b.x1,
+                                     b.y2 - b.y1);
         }
     }
     const std::uint32_t* pixels() const { return frameBits_.data(); }
@@ -140,8 +145,8 @@ private:
     void addItem(const DrawItem& item) {
         const Texture2D& t = *item.texture;
         std::uint32_t* bits = copyOf(t);
-        Item entry{std::unique_ptr<pixman_image_t, Unref>(pixman_image_create_bits(
-                       PIXMAN_a8r8g8b8, t.width(), t.height(), bits, t.width() * 4)),
+        Item entry{std::unique_ptr<pixman_image_t, Unref>(
+                       pixman_image_create_bits(PIXMAN_a8r8g8b8, t.width(), t.height(), bits, t.width() * 4)),
                    {}};
         // Image pixel (u, v), rows top-down -> local (u, h - v) -> screen -> frame (x, H - y).
         const Affine2D& m = item.transform;
@@ -155,7 +160,8 @@ private:
                 pixman_f_vector_t p{{u, v, 1}};
                 pixman_f_transform_point(&forward, &p);
                 const double* q = p.v;
-                x0 = std::min(x0, q[0]), x1 = std::max(x1, q[0]), y0 = std::min(y0, q[1]), y1 = std::max(y1, q[1]);
+                x0 = std::min(x0, q[0]), x1 = std::max(x1, q[0]), y0 = std::min(y0, q[1]),
+                y1 = std::max(y1, q[1]);
             }
         entry.box = {std::max(0, int(std::floor(x0))), std::max(0, int(std::floor(y0))),
                      std::min(kWidth, int(std::ceil(x1))), std::min(kHeight, int(std::ceil(y1)))};
@@ -239,8 +245,9 @@ void BM_ComposeSmallSpriteMoved(benchmark::State& state) {
 // Goals divide times as reported, so every benchmark of a goal uses the same unit.
 BENCHMARK(BM_ComposeSprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PixmanSprites)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ComposeRotatedSprites)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PixmanRotatedSprites)->Unit(benchmark::kMicrosecond);
+// Some 25 ms a frame: run longer, so one busy moment on the machine does not decide the ratio.
+BENCHMARK(BM_ComposeRotatedSprites)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_PixmanRotatedSprites)->Unit(benchmark::kMicrosecond)->MinTime(2);
 BENCHMARK(BM_ComposeFullFrameWithSmallSprite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComposeSmallSpriteMoved)->Unit(benchmark::kMicrosecond);
 

@@ -23,8 +23,10 @@ std::vector<std::uint8_t> gameScreen() {
         float x, y, r;
         std::uint8_t color[3];
     };
-    const Spot spots[] = {{180, 300, 90, {250, 120, 160}}, {520, 420, 120, {255, 220, 90}},
-                          {360, 900, 160, {120, 200, 250}}, {600, 1150, 70, {250, 250, 250}}};
+    const Spot spots[] = {{180, 300, 90, {250, 120, 160}},
+                          {520, 420, 120, {255, 220, 90}},
+                          {360, 900, 160, {120, 200, 250}},
+                          {600, 1150, 70, {250, 250, 250}}};
     std::uint8_t* p = rgb.data();
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x, p += 3) {
@@ -59,8 +61,8 @@ bool encodeWithDefaults(png_bytepp rows, std::vector<std::uint8_t>* out) {
         return false;
     }
     png_set_write_fn(png, out, store, nullptr);
-    png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
-                 PNG_FILTER_TYPE_BASE);
+    png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, nullptr);

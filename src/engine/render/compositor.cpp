@@ -22,8 +22,9 @@ struct Xf {
     static Xf flipY(double height) { return {1, 0, 0, -1, 0, height}; }  // y -> height - y
 
     Xf operator*(const Xf& o) const {  // this after o
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
-                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        const double ra = a * o.a + c * o.b, rb = b * o.a + d * o.b;
+        const double rc = a * o.c + c * o.d, rd = b * o.c + d * o.d;
+        return {ra, rb, rc, rd, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Xf inverse() const {
         const double i = 1.0 / (a * d - b * c);
@@ -85,8 +86,8 @@ struct CachedTexture {
             std::uint32_t* d = bits.data() + static_cast<std::size_t>(height - 1 - y) * width + area.x;
             for (int x = 0; x < area.width; ++x, s += 4) {
                 const unsigned alpha = s[3];
-                d[x] = alpha << 24 | unsigned{mulDiv255(s[0], alpha)} << 16 | unsigned{mulDiv255(s[1], alpha)} << 8 |
-                       mulDiv255(s[2], alpha);
+                d[x] = alpha << 24 | unsigned{mulDiv255(s[0], alpha)} << 16 |
+                       unsigned{mulDiv255(s[1], alpha)} << 8 | mulDiv255(s[2], alpha);
             }
         }
     }
@@ -96,7 +97,9 @@ bool sameTransform(const Affine2D& p, const Affine2D& q) {
     return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
 }
 
-bool sameColor(const Color& p, const Color& q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
+bool sameColor(const Color& p, const Color& q) {
+    return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+}
 
 // Everything about an item that decides its pixels.
 struct Key {
@@ -109,15 +112,22 @@ struct Key {
 
     static Key of(const DrawItem& item) {
         const Texture2D* mask = item.mask.texture;
-        return {item.texture ? item.texture->id() : 0, item.texture ? item.texture->revision() : 0,
-                mask ? mask->id() : 0, mask ? mask->revision() : 0,
-                item.rect, mask ? item.mask.rect : RectI{}, item.clip.value_or(RectI{}),
-                item.clip.has_value(), item.transform, mask ? item.mask.transform : Affine2D{},
-                item.tint, item.filter};
+        return {item.texture ? item.texture->id() : 0,
+                item.texture ? item.texture->revision() : 0,
+                mask ? mask->id() : 0,
+                mask ? mask->revision() : 0,
+                item.rect,
+                mask ? item.mask.rect : RectI{},
+                item.clip.value_or(RectI{}),
+                item.clip.has_value(),
+                item.transform,
+                mask ? item.mask.transform : Affine2D{},
+                item.tint,
+                item.filter};
     }
     bool sameExceptRevision(const Key& o) const {
-        return texture == o.texture && mask == o.mask && maskRevision == o.maskRevision &&
-               rect == o.rect && maskRect == o.maskRect && hasClip == o.hasClip && clip == o.clip &&
+        return texture == o.texture && mask == o.mask && maskRevision == o.maskRevision && rect == o.rect &&
+               maskRect == o.maskRect && hasClip == o.hasClip && clip == o.clip &&
                sameTransform(transform, o.transform) && sameTransform(maskTransform, o.maskTransform) &&
                sameColor(tint, o.tint) && filter == o.filter;
     }
@@ -133,7 +143,7 @@ struct Sampler {
     bool shiftOnly = false;  // whole-pixel move: no transform, so pixman takes its plain paths
     int shiftX = 0, shiftY = 0;
     pixman_transform_t transform{};  // frame pixel -> rect pixel, rows top-down
-    pixman_box32_t bounds{};        // frame pixels it can touch
+    pixman_box32_t bounds{};         // frame pixels it can touch
 
     // Frame pixels that sample from `local` (rect-local pixels), clipped to the frame.
     pixman_box32_t box(double x0, double y0, double x1, double y1, int frameW, int frameH) const {
@@ -156,13 +166,16 @@ struct Sampler {
     }
 
     Image image(FilterMode filter) const {
-        std::uint32_t* first = texture->bits.data() +
-                               static_cast<std::size_t>(texture->height - rect.y - rect.height) * texture->width + rect.x;
-        Image img(pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.width, rect.height, first, texture->width * 4));
+        std::uint32_t* first =
+            texture->bits.data() +
+            static_cast<std::size_t>(texture->height - rect.y - rect.height) * texture->width + rect.x;
+        Image img(
+            pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.width, rect.height, first, texture->width * 4));
         if (img && !shiftOnly) {
             pixman_image_set_transform(img.get(), &transform);
-            pixman_image_set_filter(img.get(), filter == FilterMode::Bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
-                                    nullptr, 0);
+            pixman_image_set_filter(
+                img.get(), filter == FilterMode::Bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
+                nullptr, 0);
         }
         return img;
     }
@@ -180,8 +193,8 @@ bool makeSampler(CachedTexture* texture, RectI requested, const Affine2D& transf
     const Xf p = Xf::flipY(out.rect.height) * out.toScreen.inverse() * Xf::flipY(frameH);
     out.bilinear = filter == FilterMode::Bilinear;
     out.shiftOnly = std::abs(p.a - 1) < 1e-9 && std::abs(p.d - 1) < 1e-9 && std::abs(p.b) < 1e-9 &&
-                    std::abs(p.c) < 1e-9 && wholeNumber(p.tx) && wholeNumber(p.ty) &&
-                    std::abs(p.tx) < 1e9 && std::abs(p.ty) < 1e9;
+                    std::abs(p.c) < 1e-9 && wholeNumber(p.tx) && wholeNumber(p.ty) && std::abs(p.tx) < 1e9 &&
+                    std::abs(p.ty) < 1e9;
     if (out.shiftOnly) {
         out.shiftX = static_cast<int>(std::round(p.tx));
         out.shiftY = static_cast<int>(std::round(p.ty));
@@ -260,11 +273,12 @@ struct Compositor::Impl {
         p.key = Key::of(item);
         if (!item.texture || item.texture->empty() || frame.width() == 0 || frame.height() == 0) return p;
         const int w = frame.width(), h = frame.height();
-        if (!makeSampler(upload(*item.texture), item.rect, item.transform, item.filter, w, h, p.source)) return p;
+        if (!makeSampler(upload(*item.texture), item.rect, item.transform, item.filter, w, h, p.source))
+            return p;
         pixman_box32_t bounds = p.source.bounds;
         if (item.mask.texture) {
-            if (item.mask.texture->empty() ||
-                !makeSampler(upload(*item.mask.texture), item.mask.rect, item.mask.transform, item.filter, w, h, p.mask))
+            if (item.mask.texture->empty() || !makeSampler(upload(*item.mask.texture), item.mask.rect,
+                                                           item.mask.transform, item.filter, w, h, p.mask))
                 return p;
             p.masked = true;
             bounds = meet(bounds, p.mask.bounds);
@@ -283,7 +297,8 @@ struct Compositor::Impl {
         const RectI changed = intersect(s.texture->lastUpload, s.rect);
         if (isEmpty(changed)) return {0, 0, 0, 0};
         const double x0 = changed.x - s.rect.x, y0 = changed.y - s.rect.y;
-        return meet(s.box(x0, y0, x0 + changed.width, y0 + changed.height, frame.width(), frame.height()), p.bounds);
+        return meet(s.box(x0, y0, x0 + changed.width, y0 + changed.height, frame.width(), frame.height()),
+                    p.bounds);
     }
 
     void collectDirty(Region& dirty) const {
@@ -323,7 +338,8 @@ struct Compositor::Impl {
         const Color& tint = item.tint;
         const std::uint8_t alpha = channelToByte(tint.a);
         if (alpha == 0) return;
-        const bool white = channelToByte(tint.r) == 255 && channelToByte(tint.g) == 255 && channelToByte(tint.b) == 255;
+        const bool white =
+            channelToByte(tint.r) == 255 && channelToByte(tint.g) == 255 && channelToByte(tint.b) == 255;
         // pixman multiplies by one mask only: a coloured tint, or a faded masked item, is
         // tinted into the scratch image first and blended from there.
         const bool staged = !white || (alpha != 255 && p.masked);
@@ -332,8 +348,9 @@ struct Compositor::Impl {
         Image solid;
         if (staged) {
             // Premultiplied tint with component alpha: SRC then yields the tinted sprite exactly.
-            const pixman_color_t color = solidColor(channelToByte(tint.r * tint.a), channelToByte(tint.g * tint.a),
-                                                    channelToByte(tint.b * tint.a), alpha);
+            const pixman_color_t color =
+                solidColor(channelToByte(tint.r * tint.a), channelToByte(tint.g * tint.a),
+                           channelToByte(tint.b * tint.a), alpha);
             solid.reset(pixman_image_create_solid_fill(&color));
             if (solid) pixman_image_set_component_alpha(solid.get(), 1);
         } else if (alpha != 255) {
@@ -341,7 +358,8 @@ struct Compositor::Impl {
             solid.reset(pixman_image_create_solid_fill(&fade));
         }
         pixman_image_t* stage = staged ? scratchImage() : nullptr;
-        if (!source || (p.masked && !mask) || ((staged || alpha != 255) && !solid) || (staged && !stage)) return;
+        if (!source || (p.masked && !mask) || ((staged || alpha != 255) && !solid) || (staged && !stage))
+            return;
 
         int count = 0;
         const pixman_box32_t* boxes = pixman_region32_rectangles(&area, &count);
@@ -353,16 +371,16 @@ struct Compositor::Impl {
             const int mx = box.x1 + (p.mask.shiftOnly ? p.mask.shiftX : 0);
             const int my = box.y1 + (p.mask.shiftOnly ? p.mask.shiftY : 0);
             if (staged) {
-                pixman_image_composite32(PIXMAN_OP_SRC, source.get(), solid.get(), stage, sx, sy, 0, 0, box.x1,
-                                         box.y1, w, h);
-                pixman_image_composite32(PIXMAN_OP_OVER, stage, mask.get(), target.get(), box.x1, box.y1, mx, my,
+                pixman_image_composite32(PIXMAN_OP_SRC, source.get(), solid.get(), stage, sx, sy, 0, 0,
                                          box.x1, box.y1, w, h);
+                pixman_image_composite32(PIXMAN_OP_OVER, stage, mask.get(), target.get(), box.x1, box.y1, mx,
+                                         my, box.x1, box.y1, w, h);
             } else if (p.masked) {
-                pixman_image_composite32(PIXMAN_OP_OVER, source.get(), mask.get(), target.get(), sx, sy, mx, my,
-                                         box.x1, box.y1, w, h);
+                pixman_image_composite32(PIXMAN_OP_OVER, source.get(), mask.get(), target.get(), sx, sy, mx,
+                                         my, box.x1, box.y1, w, h);
             } else {
-                pixman_image_composite32(PIXMAN_OP_OVER, source.get(), solid.get(), target.get(), sx, sy, 0, 0,
-                                         box.x1, box.y1, w, h);
+                pixman_image_composite32(PIXMAN_OP_OVER, source.get(), solid.get(), target.get(), sx, sy, 0,
+                                         0, box.x1, box.y1, w, h);
             }
         }
     }
@@ -372,7 +390,8 @@ struct Compositor::Impl {
         const pixman_box32_t* boxes = pixman_region32_rectangles(&dirty.r, &count);
         if (count == 0) return;
         for (int i = 0; i < count; ++i)
-            stats.pixelsRedrawn += static_cast<std::int64_t>(boxes[i].x2 - boxes[i].x1) * (boxes[i].y2 - boxes[i].y1);
+            stats.pixelsRedrawn +=
+                static_cast<std::int64_t>(boxes[i].x2 - boxes[i].x1) * (boxes[i].y2 - boxes[i].y1);
         pixman_image_fill_boxes(PIXMAN_OP_SRC, target.get(), &clear, count, boxes);
         for (std::size_t i = 0; i < current.size(); ++i) {
             const pixman_box32_t& b = current[i].bounds;
@@ -386,11 +405,14 @@ struct Compositor::Impl {
     }
 
     void evict() {
-        std::erase_if(cache, [&](const auto& entry) { return entry.second->lastUsed + kKeepFrames < frameNumber; });
+        std::erase_if(cache,
+                      [&](const auto& entry) { return entry.second->lastUsed + kKeepFrames < frameNumber; });
     }
 };
 
-Compositor::Compositor(int width, int height) : impl_(std::make_unique<Impl>()) { impl_->resize(width, height); }
+Compositor::Compositor(int width, int height) : impl_(std::make_unique<Impl>()) {
+    impl_->resize(width, height);
+}
 
 Compositor::~Compositor() = default;
 

@@ -33,7 +33,7 @@ public:
     static constexpr int kKeepFrames = 120;
 
     struct Stats {
-        int itemsDrawn = 0;             // items that touched the redrawn area
+        int itemsDrawn = 0;              // items that touched the redrawn area
         std::int64_t pixelsRedrawn = 0;  // size of the redrawn area
     };
 

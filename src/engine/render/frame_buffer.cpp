@@ -23,9 +23,11 @@ std::vector<std::uint8_t> FrameBuffer::readPixels(RectI area, TextureFormat form
     std::vector<std::uint8_t> out(static_cast<std::size_t>(area.width) * area.height * bytesPerPixel, 0);
     const RectI inside = intersect(area, {0, 0, width_, height_});
     for (int y = inside.y; y < inside.y + inside.height; ++y) {
-        const std::uint32_t* src = pixels_.data() + static_cast<std::size_t>(height_ - 1 - y) * width_ + inside.x;
+        const std::uint32_t* src =
+            pixels_.data() + static_cast<std::size_t>(height_ - 1 - y) * width_ + inside.x;
         std::uint8_t* dst =
-            out.data() + (static_cast<std::size_t>(y - area.y) * area.width + (inside.x - area.x)) * bytesPerPixel;
+            out.data() +
+            (static_cast<std::size_t>(y - area.y) * area.width + (inside.x - area.x)) * bytesPerPixel;
         for (int x = 0; x < inside.width; ++x, dst += bytesPerPixel) {
             const std::uint32_t p = src[x];
             dst[0] = static_cast<std::uint8_t>(p >> 16);

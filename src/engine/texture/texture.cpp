@@ -1,3 +1,5 @@
+#include "platform/texture.h"
+
 #include <atomic>
 #include <string>
 #include <utility>
@@ -5,7 +7,6 @@
 #include "engine/texture/channel.h"
 #include "platform/log.h"
 #include "platform/rect.h"
-#include "platform/texture.h"
 
 namespace lq {
 namespace {
@@ -25,9 +26,15 @@ int wrap(int v, int size, TextureWrapMode mode) {
 Texture2D::Texture2D(int width, int height, TextureFormat format) { create(width, height, format); }
 
 Texture2D::Texture2D(const Texture2D& other)
-    : width_(other.width_), height_(other.height_), format_(other.format_),
-      wrapMode_(other.wrapMode_), filterMode_(other.filterMode_), pixels_(other.pixels_),
-      pending_{0, 0, other.width_, other.height_}, revision_(other.revision_), id_(nextId()) {}
+    : width_(other.width_),
+      height_(other.height_),
+      format_(other.format_),
+      wrapMode_(other.wrapMode_),
+      filterMode_(other.filterMode_),
+      pixels_(other.pixels_),
+      pending_{0, 0, other.width_, other.height_},
+      revision_(other.revision_),
+      id_(nextId()) {}
 
 Texture2D& Texture2D::operator=(const Texture2D& other) {
     if (this != &other) *this = Texture2D(other);
@@ -35,10 +42,15 @@ Texture2D& Texture2D::operator=(const Texture2D& other) {
 }
 
 Texture2D::Texture2D(Texture2D&& other) noexcept
-    : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
-      format_(other.format_), wrapMode_(other.wrapMode_), filterMode_(other.filterMode_),
-      pixels_(std::move(other.pixels_)), changed_(std::exchange(other.changed_, {})),
-      pending_(std::exchange(other.pending_, {})), revision_(other.revision_),
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      format_(other.format_),
+      wrapMode_(other.wrapMode_),
+      filterMode_(other.filterMode_),
+      pixels_(std::move(other.pixels_)),
+      changed_(std::exchange(other.changed_, {})),
+      pending_(std::exchange(other.pending_, {})),
+      revision_(other.revision_),
       id_(std::exchange(other.id_, 0)) {
     other.pixels_.clear();
 }

@@ -16,7 +16,8 @@ struct Swatch {
     char letter;
     std::uint8_t r, g, b;
 };
-constexpr Swatch kPalette[] = {{'.', 0, 0, 0}, {'R', 255, 0, 0}, {'G', 0, 255, 0}, {'B', 0, 0, 255}, {'W', 255, 255, 255}};
+constexpr Swatch kPalette[] = {
+    {'.', 0, 0, 0}, {'R', 255, 0, 0}, {'G', 0, 255, 0}, {'B', 0, 0, 255}, {'W', 255, 255, 255}};
 
 Color colorOf(char letter) {
     for (const Swatch& s : kPalette)
@@ -294,32 +295,42 @@ TEST(Compositor, PartialRedrawsMatchFullRedraws) {
     Scene scene;
     struct Step {
         const char* name;
-        void (*change)(Scene&);
         bool small;  // should redraw well under a tenth of the screen
+        void (*change)(Scene&);
     };
     const Step steps[] = {
-        {"nothing", [](Scene&) {}, true},
-        {"ball moves a whole pixel", [](Scene& s) { s.items[2].transform.tx += 1; }, true},
-        {"ball moves a fraction", [](Scene& s) { s.items[4].transform.tx += 0.37f; }, true},
-        {"card turns", [](Scene& s) { s.items[3].transform = Affine2D::trs({40, 10}, 41, {1, 1}); }, false},
-        {"tint changes", [](Scene& s) { s.items[3].tint.a = 0.5f; }, false},
-        {"paint on the card", [](Scene& s) {
+        {"nothing", true, [](Scene&) {}},
+        {"ball moves a whole pixel", true, [](Scene& s) { s.items[2].transform.tx += 1; }},
+        {"ball moves a fraction", true, [](Scene& s) { s.items[4].transform.tx += 0.37f; }},
+        {"card turns", false,
+         [](Scene& s) {
+             s.items[3].transform = Affine2D::trs({40, 10}, 41, {1, 1});
+         }},
+        {"tint changes", false, [](Scene& s) { s.items[3].tint.a = 0.5f; }},
+        {"paint on the card", true,
+         [](Scene& s) {
              s.card.setPixel(3, 4, {1, 0, 0, 1});
              s.card.apply();
-         }, true},
-        {"paint on the background", [](Scene& s) {
+         }},
+        {"paint on the background", true,
+         [](Scene& s) {
              s.background.setPixels(20, 20, 2, 2, std::vector<Color>(4, Color{1, 1, 1, 1}));
              s.background.apply();
-         }, true},
-        {"mask moves", [](Scene& s) { s.items[1].mask.transform.tx += 2; }, true},
-        {"mask painted", [](Scene& s) {
+         }},
+        {"mask moves", true, [](Scene& s) { s.items[1].mask.transform.tx += 2; }},
+        {"mask painted", true,
+         [](Scene& s) {
              s.mask.setPixel(0, 0, {1, 1, 1, 0});
              s.mask.apply();
-         }, true},
-        {"clip set", [](Scene& s) { s.items[2].clip = RectI{30, 20, 6, 6}; }, true},
-        {"order swaps", [](Scene& s) { std::swap(s.items[2], s.items[4]); }, false},
-        {"item removed", [](Scene& s) { s.items.erase(s.items.begin() + 2); }, false},
-        {"item inserted", [](Scene& s) { s.items.insert(s.items.begin() + 1, sprite(s.ball, at(50, 35))); }, false},
+         }},
+        {"clip set", true,
+         [](Scene& s) {
+             s.items[2].clip = RectI{30, 20, 6, 6};
+         }},
+        {"order swaps", false, [](Scene& s) { std::swap(s.items[2], s.items[4]); }},
+        {"item removed", false, [](Scene& s) { s.items.erase(s.items.begin() + 2); }},
+        {"item inserted", false,
+         [](Scene& s) { s.items.insert(s.items.begin() + 1, sprite(s.ball, at(50, 35))); }},
     };
     Compositor incremental(64, 48);
     incremental.compose(scene.items);

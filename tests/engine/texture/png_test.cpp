@@ -84,7 +84,8 @@ TEST(Png, DamagedInputGivesAnEmptyTextureAndOneLine) {
         const std::vector<std::uint8_t>& bytes;
     };
     const std::vector<std::uint8_t> none;
-    const Case cases[] = {{"no bytes", none}, {"garbage", garbage}, {"truncated", truncated}, {"corrupted", corrupted}};
+    const Case cases[] = {
+        {"no bytes", none}, {"garbage", garbage}, {"truncated", truncated}, {"corrupted", corrupted}};
     for (const Case& c : cases) {
         log::Capture capture;
         const Texture2D t = decodePng(c.bytes);

@@ -1,3 +1,5 @@
+#include "platform/texture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 
 #include "platform/log.h"
 #include "platform/rect.h"
-#include "platform/texture.h"
 
 namespace lq {
 namespace {
@@ -41,8 +42,14 @@ TEST(Texture, FloatsAreClampedAndRounded) {
         float in;
         std::uint8_t byte;
     };
-    const Case cases[] = {{-1.0f, 0},   {0.0f, 0},  {0.4f / 255, 0},  {0.6f / 255, 1}, {0.5f, 128},
-                          {1.0f, 255},  {7.0f, 255}, {std::numeric_limits<float>::quiet_NaN(), 0},
+    const Case cases[] = {{-1.0f, 0},
+                          {0.0f, 0},
+                          {0.4f / 255, 0},
+                          {0.6f / 255, 1},
+                          {0.5f, 128},
+                          {1.0f, 255},
+                          {7.0f, 255},
+                          {std::numeric_limits<float>::quiet_NaN(), 0},
                           {std::numeric_limits<float>::infinity(), 255}};
     Texture2D t(1, 1);
     for (const Case& c : cases) {
@@ -67,7 +74,7 @@ TEST(Texture, WholeArraysAreBottomRowFirst) {
     ASSERT_EQ(all.size(), 6u);
     EXPECT_TRUE(sameColor(all[1], t.getPixel(1, 0)));  // index y * width + x, y = 0 at the bottom
     EXPECT_TRUE(sameColor(all[4], t.getPixel(1, 1)));
-    EXPECT_EQ(t.rgba8()[(1 * 3 + 2) * 4 + 0], 2);       // raw rows in the same order
+    EXPECT_EQ(t.rgba8()[(1 * 3 + 2) * 4 + 0], 2);  // raw rows in the same order
     EXPECT_EQ(t.rgba8()[(1 * 3 + 2) * 4 + 1], 1);
 
     Texture2D copy(3, 2);
@@ -83,8 +90,10 @@ TEST(Texture, ReadsOutsideFollowTheWrapMode) {
         int x, y, expectX, expectY;
     };
     const Case cases[] = {
-        {TextureWrapMode::Clamp, -2, 1, 0, 1},  {TextureWrapMode::Clamp, 9, 7, 3, 2},
-        {TextureWrapMode::Repeat, -1, -1, 3, 2}, {TextureWrapMode::Repeat, 9, 7, 1, 1},
+        {TextureWrapMode::Clamp, -2, 1, 0, 1},
+        {TextureWrapMode::Clamp, 9, 7, 3, 2},
+        {TextureWrapMode::Repeat, -1, -1, 3, 2},
+        {TextureWrapMode::Repeat, 9, 7, 1, 1},
     };
     for (const Case& c : cases) {
         t.setWrapMode(c.mode);
