@@ -64,7 +64,8 @@ public:
     Color getPixel(int x, int y) const;
     void setPixel(int x, int y, Color color);
     std::vector<Color> getPixels() const;  // width * height colours, bottom row first
-    // A block of width * height colours, bottom row first; empty when the block is.
+    // A block of width * height colours, bottom row first; empty when the block is, and
+    // (with one warning) when a side is above kMaxSize.
     std::vector<Color> getPixels(int x, int y, int width, int height) const;
     // colors.size() must be width() * height() (block: width * height); otherwise one
     // warning is logged and nothing changes.

@@ -120,6 +120,11 @@ std::vector<Color> Texture2D::getPixels() const { return getPixels(0, 0, width_,
 
 std::vector<Color> Texture2D::getPixels(int x, int y, int width, int height) const {
     if (width <= 0 || height <= 0) return {};
+    if (width > kMaxSize || height > kMaxSize) {
+        log::warning("texture: refused to read a " + std::to_string(width) + "x" + std::to_string(height) +
+                     " block (sides 1.." + std::to_string(kMaxSize) + ")");
+        return {};
+    }
     std::vector<Color> out;
     out.reserve(static_cast<std::size_t>(width) * height);
     for (int row = 0; row < height; ++row)

@@ -174,6 +174,9 @@ TEST(Texture, BadSizesAreRefusedWithOneLine) {
         EXPECT_EQ(t.getPixels().size(), 0u);
         EXPECT_EQ(capture.lines().size(), c.logs ? 1u : 0u) << c.width << "x" << c.height;
     }
+    capture.clear();
+    EXPECT_TRUE(Texture2D(2, 2).getPixels(0, 0, 1, Texture2D::kMaxSize + 1).empty());
+    EXPECT_EQ(capture.lines().size(), 1u);
 }
 
 TEST(Texture, WrongColourCountChangesNothing) {
