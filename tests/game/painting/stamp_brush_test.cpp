@@ -1,0 +1,109 @@
+#include "game/painting/StampBrush.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/painting/pixels.h"
+#include "platform/rect.h"
+
+namespace painting {
+namespace {
+
+using test::at;
+using test::bytes;
+using test::Rgba;
+using test::texture;
+
+lq::Texture2D solid(int w, int h, std::uint8_t alpha) {
+    return texture(w, h, [alpha](int x, int y) { return Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 9, alpha}; });
+}
+
+TEST(StampBrush, BlockRoundsHalvesToEvenAndCutsAtThePicture) {
+    const StampBrush brush(solid(5, 4, 255));  // halves 2 and 2
+    const struct {
+        lq::Vec2 at;
+        std::optional<lq::RectI> block;
+    } cases[] = {
+        {{10.0f, 10.0f}, lq::RectI{8, 8, 4, 4}},
+        {{4.5f, 5.5f}, lq::RectI{2, 4, 4, 4}},  // 2.5 -> 2, 6.5 -> 6; 3.5 -> 4, 7.5 -> 8
+        {{1.0f, 1.0f}, lq::RectI{0, 0, 3, 3}},  // cut at the left and the bottom
+        {{19.0f, 29.0f}, lq::RectI{17, 27, 3, 3}},
+        {{22.0f, 10.0f}, lq::RectI{20, 8, 0, 4}},  // an empty block still counts as one
+        {{23.0f, 10.0f}, std::nullopt},
+        {{-3.0f, 10.0f}, std::nullopt},
+        {{1e30f, 10.0f}, std::nullopt},
+        {{NAN, 10.0f}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << c.at.x << ", " << c.at.y);
+        const std::optional<lq::RectI> b = brush.block(c.at, 20, 30);
+        ASSERT_EQ(b.has_value(), c.block.has_value());
+        if (b) {
+            EXPECT_EQ(b->x, c.block->x);
+            EXPECT_EQ(b->y, c.block->y);
+            EXPECT_EQ(b->width, c.block->width);
+            EXPECT_EQ(b->height, c.block->height);
+        }
+    }
+}
+
+TEST(StampBrush, ClearsUnderOpaqueStampPixelsAndCountsThemOnce) {
+    const lq::Texture2D picture = texture(20, 20, test::patternPixel);
+    lq::Texture2D copy = picture;
+    // Left half of the stamp clears, right half is transparent.
+    const StampBrush brush(texture(8, 8, [](int x, int) { return Rgba{0, 0, 0, x < 4 ? std::uint8_t{10} : std::uint8_t{0}}; }));
+    int visibleUnder = 0;
+    for (int y = 6; y < 14; ++y)
+        for (int x = 6; x < 10; ++x) visibleUnder += at(picture, x, y).a != 0;
+    EXPECT_EQ(brush.stamp(copy, picture, {10.0f, 10.0f}), visibleUnder);
+    for (int y = 6; y < 14; ++y)
+        for (int x = 6; x < 14; ++x) {
+            const Rgba p = at(picture, x, y);
+            EXPECT_EQ(at(copy, x, y), (x < 10 ? Rgba{p.r, p.g, p.b, 0} : p)) << x << "," << y;
+        }
+    EXPECT_EQ(brush.stamp(copy, picture, {10.0f, 10.0f}), 0) << "the same spot again adds nothing";
+}
+
+TEST(StampBrush, ABlockCutAtTheLeftUsesTheStampsLeftColumns) {
+    const lq::Texture2D picture = solid(20, 20, 255);
+    lq::Texture2D copy = picture;
+    // Only stamp column 0 clears.
+    const StampBrush brush(texture(8, 8, [](int x, int) { return Rgba{0, 0, 0, x == 0 ? std::uint8_t{255} : std::uint8_t{0}}; }));
+    EXPECT_EQ(brush.stamp(copy, picture, {2.0f, 10.0f}), 8);  // block x 0..6
+    for (int y = 6; y < 14; ++y) {
+        EXPECT_EQ(at(copy, 0, y).a, 0);
+        EXPECT_EQ(at(copy, 1, y).a, 255);
+    }
+}
+
+TEST(StampBrush, MarksOnlyTheBlockAndRefusesMismatchedPictures) {
+    const lq::Texture2D picture = solid(64, 64, 255);
+    lq::Texture2D copy = picture;
+    copy.apply();
+    copy.takePendingUpload();
+    const StampBrush brush(solid(8, 8, 255));
+    brush.stamp(copy, picture, {30.0f, 20.0f});
+    copy.apply();
+    EXPECT_EQ(copy.takePendingUpload(), (lq::RectI{26, 16, 8, 8}));
+    EXPECT_EQ(brush.stamp(copy, solid(32, 64, 255), {30.0f, 20.0f}), 0);
+}
+
+TEST(StampBrush, FinishesPastTheThresholdAndClearsOnlyOpaquePixels) {
+    EXPECT_FALSE(stampFinished(382574));
+    EXPECT_TRUE(stampFinished(382575));
+    const lq::Texture2D picture = texture(4, 1, [](int x, int) {
+        const std::uint8_t alpha[4] = {255, 254, 0, 255};
+        return Rgba{7, 7, 7, alpha[x]};
+    });
+    lq::Texture2D copy(4, 1);
+    ASSERT_TRUE(finishStamping(copy, picture, false));
+    EXPECT_EQ(at(copy, 0, 0).a, 0);
+    EXPECT_EQ(at(copy, 1, 0).a, 254);
+    EXPECT_EQ(at(copy, 3, 0).a, 0);
+    ASSERT_TRUE(finishStamping(copy, picture, true));
+    EXPECT_EQ(bytes(copy), bytes(picture));
+}
+
+}  // namespace
+}  // namespace painting
