@@ -2,6 +2,8 @@
 // Goals compare two benchmarks of the same run: ratio = time(measured) / time(baseline).
 // After all benchmarks ran, main prints one line per goal: "goal NAME RATIO TARGET".
 // Register at namespace scope:  LQ_GOAL(reveal_vs_region_copy, "BM_EatIt", "BM_RegionCopy", "<=3");
+// A goal that is not a time (memory, say) is computed by its benchmark and handed over with
+// reportGoal(name, ratio, target); it prints the same way, the last report of a name winning.
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ struct Goal {
 };
 
 std::vector<Goal>& goals();
+
+void reportGoal(const std::string& name, double ratio, const std::string& target);
 
 struct GoalRegistrar {
     GoalRegistrar(Goal goal) { goals().push_back(std::move(goal)); }

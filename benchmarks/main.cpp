@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 
 #include "goals.h"
 
@@ -11,6 +12,24 @@ namespace lq::bench {
 std::vector<Goal>& goals() {
     static std::vector<Goal> all;
     return all;
+}
+
+namespace {
+
+struct ReportedGoal {
+    double ratio;
+    std::string target;
+};
+
+std::map<std::string, ReportedGoal>& reportedGoals() {
+    static std::map<std::string, ReportedGoal> all;
+    return all;
+}
+
+}  // namespace
+
+void reportGoal(const std::string& name, double ratio, const std::string& target) {
+    reportedGoals()[name] = {ratio, target};
 }
 
 namespace {
@@ -39,6 +58,8 @@ int printGoals(const std::map<std::string, double>& times) {
         }
         std::printf("goal %s %.2f %s\n", goal.name.c_str(), m->second / b->second, goal.target.c_str());
     }
+    for (const auto& [name, goal] : reportedGoals())
+        std::printf("goal %s %.2f %s\n", name.c_str(), goal.ratio, goal.target.c_str());
     return missing;
 }
 

@@ -10,6 +10,10 @@
 namespace painting {
 namespace {
 
+// Eight pixels as one value; gcc maps it to the target's vector registers (one AVX2 register,
+// two SSE2 or NEON ones). Only ever a local: as a parameter it would change the call ABI.
+using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
+
 // One written pixel per mode; the run loops below call these so that gcc vectorises them.
 inline std::uint32_t revealed(std::uint32_t copy, std::uint32_t source, int& count) {
     const bool take = (copy & kAlphaMask) == 0 && (source & kAlphaMask) != 0;
@@ -24,23 +28,50 @@ inline std::uint32_t patterned(std::uint32_t copy, std::uint32_t source) {
 inline std::uint32_t written(BrushMode mode, std::uint32_t copy, std::uint32_t source, std::uint32_t colour,
                              int& count) {
     switch (mode) {
-        case BrushMode::Reveal: return revealed(copy, source, count);
-        case BrushMode::Glitter: return source;
-        case BrushMode::Pattern: return patterned(copy, source);
-        case BrushMode::Colour: return colour;
+        case BrushMode::Reveal:
+            return revealed(copy, source, count);
+        case BrushMode::Glitter:
+            return source;
+        case BrushMode::Pattern:
+            return patterned(copy, source);
+        case BrushMode::Colour:
+            return colour;
     }
     return copy;
 }
 
 // n pixels of one span; `source` is unused (and may be null) for Colour.
-int writeRun(BrushMode mode, std::uint8_t* dst, const std::uint8_t* src, int n, std::uint32_t colour) {
+[[gnu::always_inline]] inline int writeRun(BrushMode mode, std::uint8_t* dst, const std::uint8_t* src, int n,
+                                           std::uint32_t colour) {
     int count = 0;
     switch (mode) {
-        case BrushMode::Reveal:
-            for (int k = 0; k < n; ++k)
-                storePixel(dst + 4 * k, revealed(loadPixel(dst + 4 * k), loadPixel(src + 4 * k), count));
+        case BrushMode::Reveal: {
+            // Eight pixels at a time; a run's last eight overlap the ones before rather than
+            // finishing one by one, which is safe because revealing a pixel twice is a no-op.
+            if (n < 8) {
+                for (int k = 0; k < n; ++k)
+                    storePixel(dst + 4 * k, revealed(loadPixel(dst + 4 * k), loadPixel(src + 4 * k), count));
+                break;
+            }
+            Pixels8 taken{};
+            for (int k = 0;; k += 8) {
+                k = std::min(k, n - 8);
+                Pixels8 d, s;
+                std::memcpy(&d, dst + 4 * k, sizeof d);
+                std::memcpy(&s, src + 4 * k, sizeof s);
+                const Pixels8 take =
+                    reinterpret_cast<Pixels8>(((d & kAlphaMask) == 0) & ((s & kAlphaMask) != 0));
+                taken -= take;
+                const Pixels8 out = (take & s) | (~take & d);
+                std::memcpy(dst + 4 * k, &out, sizeof out);
+                if (k == n - 8) break;
+            }
+            for (int j = 0; j < 8; ++j) count += static_cast<int>(taken[j]);
             break;
-        case BrushMode::Glitter: std::memcpy(dst, src, static_cast<std::size_t>(n) * 4); break;
+        }
+        case BrushMode::Glitter:
+            std::memcpy(dst, src, static_cast<std::size_t>(n) * 4);
+            break;
         case BrushMode::Pattern:
             for (int k = 0; k < n; ++k)
                 storePixel(dst + 4 * k, patterned(loadPixel(dst + 4 * k), loadPixel(src + 4 * k)));
@@ -83,24 +114,46 @@ BrushFootprint::BrushFootprint(const lq::Texture2D& brush) : width_(brush.width(
     rowMap_.resize(static_cast<std::size_t>(height_));
 }
 
-BrushFootprint::Axis BrushFootprint::place(float centre, int half, int side, std::vector<int>& map) const {
+// Each landing position is the float sum (centre - half) + k. When every such sum is exact,
+// positions advance by exactly one and the range follows by arithmetic; otherwise (a
+// fraction lost in the sum) each position is rounded up on its own, as the rule says.
+BrushFootprint::Axis BrushFootprint::place(float centre, int half, int side, std::vector<int>& map) {
     Axis axis;
+    const int n = static_cast<int>(map.size());
     const float base = centre - static_cast<float>(half);
-    for (int k = 0; k < static_cast<int>(map.size()); ++k) {
+    // |base + k| is largest at k = 0 or k = n - 1; k = 0 is exact, so one test covers all k.
+    const bool exact = std::fabs(base) < 0x1p22f && static_cast<double>(base + static_cast<float>(n - 1)) ==
+                                                        static_cast<double>(base) + (n - 1);
+    if (exact) {
+        // 0 < base + k <= side - 1, solved for k.
+        axis.first = std::max(0, static_cast<int>(std::floor(-static_cast<double>(base))) + 1);
+        axis.last = std::min(n - 1, static_cast<int>(std::floor(side - 1 - static_cast<double>(base))));
+        axis.target = static_cast<int>(std::ceil(static_cast<double>(base) + axis.first));
+        return axis;
+    }
+    const float lastInside = static_cast<float>(side - 1);
+    for (int k = 0; k < n; ++k) {
         const float p = base + static_cast<float>(k);
-        // ceil(p) < side implies p < side; NaN fails both tests.
-        const bool inside = p > 0.0f && std::ceil(p) < static_cast<float>(side);
-        map[k] = inside ? static_cast<int>(std::ceil(p)) : -1;
-        if (!inside) continue;
-        if (axis.last < axis.first) axis.first = k;
-        else if (map[k] != map[axis.first] + (k - axis.first)) axis.contiguous = false;
+        // 0 < p < side with ceil(p) < side is 0 < p <= side - 1; NaN fails it.
+        map[k] = p > 0.0f && p <= lastInside ? static_cast<int>(std::ceil(p)) : -1;
+        if (map[k] < 0) continue;
+        if (axis.last < axis.first)
+            axis.first = k, axis.target = map[k];
+        else if (map[k] != axis.target + (k - axis.first))
+            axis.contiguous = false;
         axis.last = k;
     }
     return axis;
 }
 
-StepResult BrushFootprint::paint(lq::Texture2D& copy, const lq::Texture2D& source, lq::Vec2 at, BrushMode mode,
-                                 lq::Color colour) {
+void BrushFootprint::fillMap(const Axis& axis, std::vector<int>& map) {
+    if (!axis.contiguous) return;
+    for (int k = 0; k < static_cast<int>(map.size()); ++k)
+        map[k] = k >= axis.first && k <= axis.last ? axis.target + (k - axis.first) : -1;
+}
+
+StepResult BrushFootprint::paint(lq::Texture2D& copy, const lq::Texture2D& source, lq::Vec2 at,
+                                 BrushMode mode, lq::Color colour) {
     if (copy.format() != lq::TextureFormat::RGBA32) {
         lq::log::warning("Brush step skipped: the working copy has no alpha channel");
         return {};
@@ -112,26 +165,32 @@ StepResult BrushFootprint::paint(lq::Texture2D& copy, const lq::Texture2D& sourc
 
     const bool sameSize = source.width() == copy.width() && source.height() == copy.height();
     const std::uint32_t packed = packColor(colour);
-    StepResult result = cols.contiguous && (mode == BrushMode::Colour || sameSize)
-                            ? paintRuns(copy, source, cols, mode, packed)
-                            : paintEach(copy, source, cols, mode, packed);
+    StepResult result;
+    if (cols.contiguous && rows.contiguous && (mode == BrushMode::Colour || sameSize)) {
+        result = paintRuns(copy, source, cols, rows, mode, packed);
+    } else {
+        fillMap(cols, colMap_);
+        fillMap(rows, rowMap_);
+        result = paintEach(copy, source, cols, mode, packed);
+    }
     if (mode == BrushMode::Reveal && result.revealed == 0) result.changed = {};
     copy.markDirty(result.changed);
     return result;
 }
 
-StepResult BrushFootprint::paintRuns(lq::Texture2D& copy, const lq::Texture2D& source, const Axis& cols,
-                                     BrushMode mode, std::uint32_t colour) {
+LQ_PIXEL_LOOP StepResult BrushFootprint::paintRuns(lq::Texture2D& copy, const lq::Texture2D& source,
+                                                   const Axis& cols, const Axis& rows, BrushMode mode,
+                                                   std::uint32_t colour) const {
     StepResult result;
     Bounds bounds;
     const std::size_t w = static_cast<std::size_t>(copy.width());
     std::uint8_t* dst = copy.rgba8();
     const std::uint8_t* src = mode == BrushMode::Colour ? nullptr : source.rgba8();
     for (const Span& span : spans_) {
-        const int row = rowMap_[span.row];
         const int begin = std::max(span.begin, cols.first), end = std::min(span.end, cols.last + 1);
-        if (row < 0 || begin >= end) continue;
-        const int x = colMap_[cols.first] + (begin - cols.first);
+        if (span.row < rows.first || span.row > rows.last || begin >= end) continue;
+        const int row = rows.target + (span.row - rows.first);
+        const int x = cols.target + (begin - cols.first);
         const std::size_t at = (row * w + x) * 4;
         result.revealed += writeRun(mode, dst + at, src ? src + at : nullptr, end - begin, colour);
         bounds.add(x, row, end - begin);
@@ -140,10 +199,10 @@ StepResult BrushFootprint::paintRuns(lq::Texture2D& copy, const lq::Texture2D& s
     return result;
 }
 
-// Columns that do not advance one by one (float rounding at a whole number), or a source of
-// another size: pixel by pixel through the maps.
+// Positions that do not advance one by one, or a source of another size: pixel by pixel
+// through the maps.
 StepResult BrushFootprint::paintEach(lq::Texture2D& copy, const lq::Texture2D& source, const Axis& cols,
-                                     BrushMode mode, std::uint32_t colour) {
+                                     BrushMode mode, std::uint32_t colour) const {
     StepResult result;
     Bounds bounds;
     const bool sameSize = source.width() == copy.width() && source.height() == copy.height();
@@ -156,7 +215,8 @@ StepResult BrushFootprint::paintEach(lq::Texture2D& copy, const lq::Texture2D& s
             std::uint8_t* dst = copy.rgba8() + (row * w + col) * 4;
             std::uint32_t s = 0;
             if (mode != BrushMode::Colour)
-                s = sameSize ? loadPixel(source.rgba8() + (row * w + col) * 4) : packColor(source.getPixel(col, row));
+                s = sameSize ? loadPixel(source.rgba8() + (row * w + col) * 4)
+                             : packColor(source.getPixel(col, row));
             storePixel(dst, written(mode, loadPixel(dst), s, colour, result.revealed));
             bounds.add(col, row, 1);
         }
@@ -171,8 +231,9 @@ lq::Vec2 toCopyPixels(lq::Vec2 screenPoint, lq::Vec2 rectPositionMin, float scre
 }
 
 lq::Vec2 copyOrigin(lq::Vec2 screenCentre, int width, int height, float screenWidth, float screenHeight) {
-    return {screenCentre.x - Lacquer_AppController::getMWidth(static_cast<float>(width), screenWidth) * 0.5f,
-            screenCentre.y - Lacquer_AppController::getMHeight(static_cast<float>(height), screenHeight) * 0.5f};
+    return {
+        screenCentre.x - Lacquer_AppController::getMWidth(static_cast<float>(width), screenWidth) * 0.5f,
+        screenCentre.y - Lacquer_AppController::getMHeight(static_cast<float>(height), screenHeight) * 0.5f};
 }
 
 }  // namespace painting

@@ -61,13 +61,15 @@ public:
 private:
     struct Axis {
         int first = 0, last = -1;  // footprint indices that land inside, [first, last]
-        bool contiguous = true;    // target = map[first] + (index - first) over the range
+        int target = 0;            // copy column/row of `first`
+        bool contiguous = true;    // index k lands on target + (k - first); else see the map
     };
-    Axis place(float centre, int half, int side, std::vector<int>& map) const;
-    StepResult paintRuns(lq::Texture2D& copy, const lq::Texture2D& source, const Axis& cols,
-                         BrushMode mode, std::uint32_t colour);
-    StepResult paintEach(lq::Texture2D& copy, const lq::Texture2D& source, const Axis& cols,
-                         BrushMode mode, std::uint32_t colour);
+    static Axis place(float centre, int half, int side, std::vector<int>& map);
+    static void fillMap(const Axis& axis, std::vector<int>& map);
+    StepResult paintRuns(lq::Texture2D& copy, const lq::Texture2D& source, const Axis& cols, const Axis& rows,
+                         BrushMode mode, std::uint32_t colour) const;
+    StepResult paintEach(lq::Texture2D& copy, const lq::Texture2D& source, const Axis& cols, BrushMode mode,
+                         std::uint32_t colour) const;
 
     int width_ = 0, height_ = 0, pixelCount_ = 0;
     std::vector<Span> spans_;

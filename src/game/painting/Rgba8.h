@@ -11,6 +11,14 @@ namespace painting {
 
 static_assert(std::endian::native == std::endian::little, "RGBA bytes are read as little-endian words");
 
+// The inner loops vectorise to whatever the target has; on x86-64 a second copy for AVX2 is
+// picked at load time (twice the pixels an instruction; phones use their own NEON build).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+#define LQ_PIXEL_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define LQ_PIXEL_LOOP
+#endif
+
 constexpr std::uint32_t kAlphaMask = 0xFF000000u;  // byte 3 of R, G, B, A
 
 inline std::uint32_t loadPixel(const std::uint8_t* p) {

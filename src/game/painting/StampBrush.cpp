@@ -18,9 +18,15 @@ int roundEven(float v, int side) {
 }  // namespace
 
 StampBrush::StampBrush(const lq::Texture2D& stamp) : width_(stamp.width()), height_(stamp.height()) {
-    const std::size_t n = static_cast<std::size_t>(width_) * height_;
-    clears_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) clears_[i] = stamp.rgba8()[i * 4 + 3] != 0 ? ~0u : 0u;
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* row = stamp.rgba8() + static_cast<std::size_t>(y) * width_ * 4;
+        for (int x = 0; x < width_;) {
+            const bool clears = row[x * 4 + 3] != 0;
+            const int begin = x;
+            while (x < width_ && (row[x * 4 + 3] != 0) == clears) ++x;
+            spans_.push_back({y, begin, x, clears});
+        }
+    }
 }
 
 std::optional<lq::RectI> StampBrush::block(lq::Vec2 at, int pictureWidth, int pictureHeight) const {
@@ -36,27 +42,33 @@ std::optional<lq::RectI> StampBrush::block(lq::Vec2 at, int pictureWidth, int pi
     return lq::RectI{x0, y0, bw, bh};
 }
 
-int StampBrush::stamp(lq::Texture2D& copy, const lq::Texture2D& picture, lq::Vec2 at) const {
+LQ_PIXEL_LOOP int StampBrush::stamp(lq::Texture2D& copy, const lq::Texture2D& picture, lq::Vec2 at) const {
     if (copy.format() != lq::TextureFormat::RGBA32 || picture.width() != copy.width() ||
         picture.height() != copy.height())
         return 0;
     const std::optional<lq::RectI> b = block(at, copy.width(), copy.height());
     if (!b) return 0;
+    // Spans keep the clearing part (most of a round stamp) to one stream of pixels; only the
+    // transparent part reads the picture.
     int cleared = 0;
     const std::size_t w = static_cast<std::size_t>(copy.width());
-    for (int row = 0; row < b->height; ++row) {
-        const std::size_t start = ((b->y + row) * w + b->x) * 4;
+    for (const Span& span : spans_) {
+        if (span.row >= b->height || span.begin >= b->width) continue;
+        const int n = std::min(span.end, b->width) - span.begin;
+        const std::size_t start = ((b->y + span.row) * w + b->x + span.begin) * 4;
         std::uint8_t* dst = copy.rgba8() + start;
-        const std::uint8_t* pic = picture.rgba8() + start;
-        const std::uint32_t* clears = clears_.data() + static_cast<std::size_t>(row) * width_;
-        for (int k = 0; k < b->width; ++k) {
-            const std::uint32_t d = loadPixel(dst + 4 * k);
-            const std::uint32_t visible = (d & kAlphaMask) != 0 ? ~0u : 0u;
-            const std::uint32_t clear = visible & clears[k];
-            const std::uint32_t restore = visible & ~clears[k];
-            cleared += clear & 1u;
-            storePixel(dst + 4 * k,
-                       (clear & (d & ~kAlphaMask)) | (restore & loadPixel(pic + 4 * k)) | (~visible & d));
+        if (span.clears) {
+            for (int k = 0; k < n; ++k) {
+                const std::uint32_t d = loadPixel(dst + 4 * k);
+                cleared += (d & kAlphaMask) != 0;
+                storePixel(dst + 4 * k, d & ~kAlphaMask);
+            }
+        } else {
+            const std::uint8_t* pic = picture.rgba8() + start;
+            for (int k = 0; k < n; ++k) {
+                const std::uint32_t d = loadPixel(dst + 4 * k);
+                storePixel(dst + 4 * k, (d & kAlphaMask) != 0 ? loadPixel(pic + 4 * k) : d);
+            }
         }
     }
     copy.markDirty(*b);

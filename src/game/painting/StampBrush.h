@@ -4,11 +4,11 @@
 //
 // Contract
 // - The stamp's pixels with alpha != 0 clear; those with alpha 0 put the picture back. Its
-//   alpha is read once, at construction.
+//   alpha is read once, at construction, into row spans of each kind.
 // - block(u, v): with halves hw = BW/2, hh = BH/2 (integer), the block runs from
 //   round(max(u - hw, 0)) to round(min(u + hw, W)) across and likewise up, rounding halves to
-//   even (2.5 -> 2, 3.5 -> 4). nullopt when a side comes out negative or the position is not finite, or wider or taller than
-//   the stamp (a float rounding edge the stamp cannot cover). The stamp is always read from
+//   even (2.5 -> 2, 3.5 -> 4). nullopt when a side comes out negative or the position is not finite, or wider
+//   or taller than the stamp (a float rounding edge the stamp cannot cover). The stamp is always read from
 //   its own lower-left corner, also when the block was cut at the picture's left or bottom.
 // - stamp(): for each block pixel k, a visible copy pixel (alpha != 0) under a clearing stamp
 //   pixel gets alpha 0 and counts +1; one under a transparent stamp pixel is reset to the
@@ -40,8 +40,12 @@ public:
     int stamp(lq::Texture2D& copy, const lq::Texture2D& picture, lq::Vec2 at) const;
 
 private:
+    struct Span {
+        int row, begin, end;  // stamp row, columns [begin, end)
+        bool clears;          // alpha != 0 over the whole span, else alpha 0
+    };
     int width_ = 0, height_ = 0;
-    std::vector<std::uint32_t> clears_;  // per stamp pixel: all ones where it clears, else 0
+    std::vector<Span> spans_;  // cover every stamp pixel, row by row
 };
 
 constexpr bool stampFinished(int pixelCount) { return pixelCount > StampBrush::kClearedToFinish; }

@@ -10,11 +10,14 @@ namespace {
 struct TileGrid {
     int width, height, cols, rows;
     TileGrid(int w, int h)
-        : width(w), height(h), cols((w + UndoHistory::kTileSide - 1) / UndoHistory::kTileSide),
+        : width(w),
+          height(h),
+          cols((w + UndoHistory::kTileSide - 1) / UndoHistory::kTileSide),
           rows((h + UndoHistory::kTileSide - 1) / UndoHistory::kTileSide) {}
     lq::RectI rect(int index) const {
         const int x = index % cols * UndoHistory::kTileSide, y = index / cols * UndoHistory::kTileSide;
-        return {x, y, std::min(UndoHistory::kTileSide, width - x), std::min(UndoHistory::kTileSide, height - y)};
+        return {x, y, std::min(UndoHistory::kTileSide, width - x),
+                std::min(UndoHistory::kTileSide, height - y)};
     }
 };
 
@@ -26,7 +29,8 @@ const std::uint8_t* at(const lq::Texture2D& t, int x, int y) {
 
 bool sameAsTexture(const std::vector<std::uint8_t>& tile, const lq::Texture2D& t, const lq::RectI& r) {
     for (int row = 0; row < r.height; ++row)
-        if (std::memcmp(tile.data() + row * rowBytes(r), at(t, r.x, r.y + row), rowBytes(r)) != 0) return false;
+        if (std::memcmp(tile.data() + row * rowBytes(r), at(t, r.x, r.y + row), rowBytes(r)) != 0)
+            return false;
     return true;
 }
 
@@ -37,7 +41,8 @@ bool sameAsTexture(const std::vector<std::uint8_t>& tile, const lq::Texture2D& t
 UndoHistory::Snapshot UndoHistory::take(const lq::Texture2D& copy) const {
     const TileGrid grid(copy.width(), copy.height());
     const Snapshot* previous = snapshots_.empty() ? nullptr : &snapshots_.back();
-    if (previous && (previous->width != copy.width() || previous->height != copy.height())) previous = nullptr;
+    if (previous && (previous->width != copy.width() || previous->height != copy.height()))
+        previous = nullptr;
     Snapshot snap{copy.width(), copy.height(), {}};
     snap.tiles.reserve(static_cast<std::size_t>(grid.cols) * grid.rows);
     for (int i = 0; i < grid.cols * grid.rows; ++i) {

@@ -30,7 +30,8 @@ HiddenCopy makeHiddenCopy(const lq::Texture2D& picture, bool designReveal) {
     return out;
 }
 
-bool showWholeDesign(lq::Texture2D& copy, const lq::Texture2D& source, const std::vector<std::uint8_t>& colored) {
+bool showWholeDesign(lq::Texture2D& copy, const lq::Texture2D& source,
+                     const std::vector<std::uint8_t>& colored) {
     const std::size_t n = pixelsOf(copy);
     if (source.width() != copy.width() || source.height() != copy.height() || colored.size() != n || n == 0)
         return false;
@@ -49,7 +50,8 @@ bool clearToTransparent(lq::Texture2D& copy, const lq::Texture2D& source) {
     std::uint8_t* dst = copy.rgba8();
     if (source.width() == copy.width() && source.height() == copy.height()) {
         const std::uint8_t* src = source.rgba8();
-        for (std::size_t i = 0; i < pixelsOf(copy); ++i) storePixel(dst + 4 * i, loadPixel(src + 4 * i) & ~kAlphaMask);
+        for (std::size_t i = 0; i < pixelsOf(copy); ++i)
+            storePixel(dst + 4 * i, loadPixel(src + 4 * i) & ~kAlphaMask);
     } else {
         for (int y = 0; y < copy.height(); ++y)
             for (int x = 0; x < copy.width(); ++x)

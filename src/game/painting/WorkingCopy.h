@@ -31,7 +31,8 @@ constexpr bool designComplete(int pixelCount, int totalPixel) { return pixelCoun
 // The finished design: the source's pixels, made opaque wherever `colored` is set, written
 // over the copy. False (nothing changes) when the source's size differs from the copy's or
 // `colored` does not hold one flag per pixel (for instance after it was emptied).
-bool showWholeDesign(lq::Texture2D& copy, const lq::Texture2D& source, const std::vector<std::uint8_t>& colored);
+bool showWholeDesign(lq::Texture2D& copy, const lq::Texture2D& source,
+                     const std::vector<std::uint8_t>& colored);
 
 // The source's pixels over the copy's width x height with every alpha set to 0 (a source of
 // another size is read with its wrap mode). False when the source is empty.

@@ -1,9 +1,8 @@
-#include "game/painting/BrushFootprint.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "game/painting/BrushFootprint.h"
 #include "game/painting/pixels.h"
 #include "platform/log.h"
 #include "platform/rect.h"
@@ -35,11 +34,15 @@ int literalStep(lq::Texture2D& copy, const lq::Texture2D& source, const lq::Text
                 case BrushMode::Reveal:
                     if (copy.getPixel(x, y).a == 0 && s.a > 0) copy.setPixel(x, y, s), ++count;
                     break;
-                case BrushMode::Glitter: copy.setPixel(x, y, s); break;
+                case BrushMode::Glitter:
+                    copy.setPixel(x, y, s);
+                    break;
                 case BrushMode::Pattern:
                     if (s.a > 0) copy.setPixel(x, y, s);
                     break;
-                case BrushMode::Colour: copy.setPixel(x, y, colour); break;
+                case BrushMode::Colour:
+                    copy.setPixel(x, y, colour);
+                    break;
             }
         }
     }
@@ -77,7 +80,7 @@ TEST(BrushFootprint, UsesOnlyPositionsStrictlyInsideRoundedUp) {
         float position;
         int expected;  // column on the 8-wide axis, row on the 6-high axis; -1: nothing painted
     };
-    const Case columns[] = {{-0.5f, -1}, {0.0f, -1}, {0.25f, 1}, {1.0f, 1}, {1.01f, 2},
+    const Case columns[] = {{-0.5f, -1}, {0.0f, -1}, {0.25f, 1}, {1.0f, 1},  {1.01f, 2},
                             {6.5f, 7},   {7.0f, 7},  {7.2f, -1}, {8.0f, -1}, {NAN, -1}};
     const Case rows[] = {{0.0f, -1}, {0.001f, 1}, {4.5f, 5}, {5.0f, 5}, {5.5f, -1}, {6.0f, -1}};
     const lq::Texture2D dot = texture(1, 1, [](int, int) { return Rgba{0, 0, 0, 255}; });
@@ -110,34 +113,48 @@ TEST(BrushFootprint, NeverPaintsTheLeftColumnOrTheBottomRow) {
 
 // Every mode, at whole, fractional and edge positions, with a source of the copy's size and
 // one of another size (read through its wrap mode): byte for byte what the literal loop does.
-TEST(BrushFootprint, MatchesThePixelByPixelRule) {
-    const lq::Texture2D brush = holedBrush();
-    const lq::Texture2D design = texture(24, 20, test::patternPixel);
-    lq::Texture2D glitter = texture(10, 10, [](int x, int y) {
-        return Rgba{200, static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 20),
-                    static_cast<std::uint8_t>((x + y) % 3 ? 255 : 0)};
+// Round, with rows from a few pixels to well over eight wide (the vector loop's width).
+lq::Texture2D roundBrush() {
+    return texture(21, 13, [](int x, int y) {
+        const float dx = (x - 10) / 10.5f, dy = (y - 6) / 6.5f;
+        return Rgba{0, 0, 0, dx * dx + dy * dy < 1.0f ? std::uint8_t{255} : std::uint8_t{40}};
     });
-    glitter.setWrapMode(lq::TextureWrapMode::Repeat);
-    const lq::Vec2 positions[] = {{-3.0f, 4.0f}, {0.0f, 0.0f},  {3.7f, 2.25f},  {10.5f, 9.5f}, {12.0f, 12.0f},
-                                  {20.9f, 17.1f}, {24.0f, 20.0f}, {27.5f, 1.0f}, {6.0f, -2.5f}};
-    const struct {
-        const char* name;
-        BrushMode mode;
-    } modes[] = {{"reveal", BrushMode::Reveal},
-                 {"glitter", BrushMode::Glitter},
-                 {"pattern", BrushMode::Pattern},
-                 {"colour", BrushMode::Colour}};
-    for (const lq::Texture2D* source : {&design, static_cast<const lq::Texture2D*>(&glitter)}) {
-        for (const auto& m : modes) {
-            SCOPED_TRACE(testing::Message() << m.name << (source == &glitter ? " from another size" : ""));
-            lq::Texture2D fast = texture(24, 20, [](int x, int y) { return Rgba{1, 2, 3, static_cast<std::uint8_t>((x * y) % 4 ? 0 : 90)}; });
-            lq::Texture2D literal = fast;
-            BrushFootprint footprint(brush);
-            for (const lq::Vec2 p : positions) {
-                SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y);
-                const StepResult r = footprint.paint(fast, *source, p, m.mode, {0.2f, 0.4f, 0.6f, 0.8f});
-                EXPECT_EQ(r.revealed, literalStep(literal, *source, brush, p, m.mode, {0.2f, 0.4f, 0.6f, 0.8f}));
-                ASSERT_EQ(bytes(fast), bytes(literal));
+}
+
+TEST(BrushFootprint, MatchesThePixelByPixelRule) {
+    for (const lq::Texture2D& brush : {holedBrush(), roundBrush()}) {
+        const lq::Texture2D design = texture(24, 20, test::patternPixel);
+        lq::Texture2D glitter = texture(10, 10, [](int x, int y) {
+            return Rgba{200, static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 20),
+                        static_cast<std::uint8_t>((x + y) % 3 ? 255 : 0)};
+        });
+        glitter.setWrapMode(lq::TextureWrapMode::Repeat);
+        const lq::Vec2 positions[] = {{-3.0f, 4.0f},  {0.0f, 0.0f},   {3.7f, 2.25f},
+                                      {10.5f, 9.5f},  {12.0f, 12.0f}, {20.9f, 17.1f},
+                                      {24.0f, 20.0f}, {27.5f, 1.0f},  {6.0f, -2.5f}};
+        const struct {
+            const char* name;
+            BrushMode mode;
+        } modes[] = {{"reveal", BrushMode::Reveal},
+                     {"glitter", BrushMode::Glitter},
+                     {"pattern", BrushMode::Pattern},
+                     {"colour", BrushMode::Colour}};
+        for (const lq::Texture2D* source : {&design, static_cast<const lq::Texture2D*>(&glitter)}) {
+            for (const auto& m : modes) {
+                SCOPED_TRACE(testing::Message() << m.name << (source == &glitter ? " from another size" : "")
+                                                << ", brush " << brush.width() << " wide");
+                lq::Texture2D fast = texture(24, 20, [](int x, int y) {
+                    return Rgba{1, 2, 3, static_cast<std::uint8_t>((x * y) % 4 ? 0 : 90)};
+                });
+                lq::Texture2D literal = fast;
+                BrushFootprint footprint(brush);
+                for (const lq::Vec2 p : positions) {
+                    SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y);
+                    const StepResult r = footprint.paint(fast, *source, p, m.mode, {0.2f, 0.4f, 0.6f, 0.8f});
+                    EXPECT_EQ(r.revealed,
+                              literalStep(literal, *source, brush, p, m.mode, {0.2f, 0.4f, 0.6f, 0.8f}));
+                    ASSERT_EQ(bytes(fast), bytes(literal));
+                }
             }
         }
     }
@@ -147,7 +164,9 @@ TEST(BrushFootprint, MatchesThePixelByPixelRule) {
 // footprint columns land on the same copy column and the last column shifts back by one.
 TEST(BrushFootprint, FollowsFloatRoundingWhereColumnsCollide) {
     const lq::Texture2D brush = texture(96, 1, [](int, int) { return Rgba{0, 0, 0, 255}; });
-    const lq::Texture2D source = texture(200, 3, [](int x, int) { return Rgba{static_cast<std::uint8_t>(x), 0, 0, 255}; });
+    const lq::Texture2D source = texture(200, 3, [](int x, int) {
+        return Rgba{static_cast<std::uint8_t>(x), 0, 0, 255};
+    });
     lq::Texture2D fast(200, 3), literal(200, 3);
     BrushFootprint footprint(brush);
     const lq::Vec2 p{std::nextafter(48.0f, 100.0f), 1.0f};
@@ -162,13 +181,15 @@ TEST(BrushFootprint, RevealCountsEachPixelOnceAcrossOverlappingSteps) {
     // 1,000 visible pixels: a 40 x 25 block inside a transparent 50 x 30 picture.
     const lq::Texture2D design = texture(50, 30, [](int x, int y) {
         const bool inside = x >= 5 && x < 45 && y >= 3 && y < 28;
-        return Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7, inside ? std::uint8_t{200} : std::uint8_t{0}};
+        return Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7,
+                    inside ? std::uint8_t{200} : std::uint8_t{0}};
     });
     lq::Texture2D copy(50, 30);
     BrushFootprint footprint(texture(12, 12, [](int, int) { return Rgba{0, 0, 0, 255}; }));
     int revealed = 0;
     for (float x = 0.0f; x <= 50.0f; x += 3.5f)
-        for (float y = 0.0f; y <= 30.0f; y += 4.0f) revealed += footprint.paint(copy, design, {x, y}, BrushMode::Reveal).revealed;
+        for (float y = 0.0f; y <= 30.0f; y += 4.0f)
+            revealed += footprint.paint(copy, design, {x, y}, BrushMode::Reveal).revealed;
     int visible = 0;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 50; ++x) {
@@ -188,7 +209,9 @@ TEST(BrushFootprint, RevealCountsEachPixelOnceAcrossOverlappingSteps) {
 }
 
 TEST(BrushFootprint, GlitterErasesWhereItIsTransparentAndPatternKeepsItsGaps) {
-    const lq::Texture2D source = texture(10, 10, [](int x, int) { return Rgba{50, 60, 70, x < 5 ? std::uint8_t{0} : std::uint8_t{255}}; });
+    const lq::Texture2D source = texture(10, 10, [](int x, int) {
+        return Rgba{50, 60, 70, x < 5 ? std::uint8_t{0} : std::uint8_t{255}};
+    });
     BrushFootprint footprint(texture(20, 20, [](int, int) { return Rgba{0, 0, 0, 255}; }));
     for (BrushMode mode : {BrushMode::Glitter, BrushMode::Pattern}) {
         lq::Texture2D copy(10, 10);
@@ -206,7 +229,8 @@ TEST(BrushFootprint, AStrokeUploadsOnlyTheRectangleItChanged) {
     copy.apply();
     copy.takePendingUpload();
     BrushFootprint footprint(texture(16, 16, [](int, int) { return Rgba{0, 0, 0, 255}; }));
-    for (float x = 100.0f; x <= 140.0f; x += 10.0f) footprint.paint(copy, design, {x, 300.0f}, BrushMode::Reveal);
+    for (float x = 100.0f; x <= 140.0f; x += 10.0f)
+        footprint.paint(copy, design, {x, 300.0f}, BrushMode::Reveal);
     copy.apply();
     const lq::RectI upload = copy.takePendingUpload();
     EXPECT_EQ(upload, (lq::RectI{92, 292, 56, 16}));

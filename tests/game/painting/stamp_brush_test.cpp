@@ -1,9 +1,8 @@
-#include "game/painting/StampBrush.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "game/painting/StampBrush.h"
 #include "game/painting/pixels.h"
 #include "platform/rect.h"
 
@@ -16,7 +15,9 @@ using test::Rgba;
 using test::texture;
 
 lq::Texture2D solid(int w, int h, std::uint8_t alpha) {
-    return texture(w, h, [alpha](int x, int y) { return Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 9, alpha}; });
+    return texture(w, h, [alpha](int x, int y) {
+        return Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 9, alpha};
+    });
 }
 
 TEST(StampBrush, BlockRoundsHalvesToEvenAndCutsAtThePicture) {
@@ -52,7 +53,9 @@ TEST(StampBrush, ClearsUnderOpaqueStampPixelsAndCountsThemOnce) {
     const lq::Texture2D picture = texture(20, 20, test::patternPixel);
     lq::Texture2D copy = picture;
     // Left half of the stamp clears, right half is transparent.
-    const StampBrush brush(texture(8, 8, [](int x, int) { return Rgba{0, 0, 0, x < 4 ? std::uint8_t{10} : std::uint8_t{0}}; }));
+    const StampBrush brush(texture(8, 8, [](int x, int) {
+        return Rgba{0, 0, 0, x < 4 ? std::uint8_t{10} : std::uint8_t{0}};
+    }));
     int visibleUnder = 0;
     for (int y = 6; y < 14; ++y)
         for (int x = 6; x < 10; ++x) visibleUnder += at(picture, x, y).a != 0;
@@ -69,7 +72,9 @@ TEST(StampBrush, ABlockCutAtTheLeftUsesTheStampsLeftColumns) {
     const lq::Texture2D picture = solid(20, 20, 255);
     lq::Texture2D copy = picture;
     // Only stamp column 0 clears.
-    const StampBrush brush(texture(8, 8, [](int x, int) { return Rgba{0, 0, 0, x == 0 ? std::uint8_t{255} : std::uint8_t{0}}; }));
+    const StampBrush brush(texture(8, 8, [](int x, int) {
+        return Rgba{0, 0, 0, x == 0 ? std::uint8_t{255} : std::uint8_t{0}};
+    }));
     EXPECT_EQ(brush.stamp(copy, picture, {2.0f, 10.0f}), 8);  // block x 0..6
     for (int y = 6; y < 14; ++y) {
         EXPECT_EQ(at(copy, 0, y).a, 0);

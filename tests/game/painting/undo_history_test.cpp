@@ -1,7 +1,6 @@
-#include "game/painting/UndoHistory.h"
-
 #include <gtest/gtest.h>
 
+#include "game/painting/UndoHistory.h"
 #include "game/painting/pixels.h"
 #include "platform/rect.h"
 

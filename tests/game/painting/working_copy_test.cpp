@@ -1,7 +1,6 @@
-#include "game/painting/WorkingCopy.h"
-
 #include <gtest/gtest.h>
 
+#include "game/painting/WorkingCopy.h"
 #include "game/painting/pixels.h"
 
 namespace painting {
@@ -34,8 +33,8 @@ TEST(WorkingCopy, CompletesPastEightyPercentWithIntegerDivision) {
     const struct {
         int revealed, total;
         bool complete;
-    } cases[] = {{800, 1000, false}, {801, 1000, true}, {960, 1234, false}, {961, 1234, true},
-                 {0, 99, false},     {1, 99, true},     {0, 0, false},      {80, 199, false}, {81, 199, true}};
+    } cases[] = {{800, 1000, false}, {801, 1000, true}, {960, 1234, false}, {961, 1234, true}, {0, 99, false},
+                 {1, 99, true},      {0, 0, false},     {80, 199, false},   {81, 199, true}};
     for (const auto& c : cases)
         EXPECT_EQ(designComplete(c.revealed, c.total), c.complete) << c.revealed << " of " << c.total;
 }
@@ -47,7 +46,8 @@ TEST(WorkingCopy, FinishedDesignIsOpaqueOverTheNailOnly) {
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 6; ++x) {
             const Rgba p = at(picture, x, y);
-            EXPECT_EQ(at(hidden.copy, x, y), (Rgba{p.r, p.g, p.b, p.a != 0 ? std::uint8_t{255} : std::uint8_t{0}}));
+            EXPECT_EQ(at(hidden.copy, x, y),
+                      (Rgba{p.r, p.g, p.b, p.a != 0 ? std::uint8_t{255} : std::uint8_t{0}}));
         }
     EXPECT_FALSE(showWholeDesign(hidden.copy, picture, {})) << "flags already emptied";
     EXPECT_FALSE(showWholeDesign(hidden.copy, texture(3, 3, test::patternPixel), hidden.colored));
