@@ -14,8 +14,8 @@
 // - Sources are read at the same column and row as the copy. A source of another size is read
 //   with its wrap mode (Texture2D::getPixel rules).
 // - The working copy must be RGBA32; an RGB24 copy (no alpha to write) logs one warning and
-//   is left alone. A step marks what it wrote with markDirty and never calls apply(): the
-//   caller uploads once per step.
+//   is left alone. A step marks the rectangle it wrote with markDirty (Reveal: only when it
+//   revealed something) and never calls apply(): the caller uploads once per step.
 // - paint() reuses scratch held by the footprint: one thread at a time, like the textures.
 #include <cstdint>
 #include <span>
