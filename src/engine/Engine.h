@@ -1,0 +1,77 @@
+#pragma once
+// The engine: owns the registry, the world, the scheduler, the scenes and resources, and
+// runs the frame. One Engine is current at a time (the program's, or a test's); the
+// platform statics (Time, SceneManager, Resources, GameObject::find...) reach it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Registry.h"
+
+namespace lq::engine {
+
+class World;
+class Scheduler;
+class SceneDirector;
+class ResourceStore;
+
+struct EngineConfig {
+    std::string contentDir;  // empty: the source tree's content/
+    double fixedStep = 1.0 / 60.0;
+    bool realTime = false;   // window runs: realtimeSinceStartup reads the wall clock
+};
+
+// Where the engine's own systems plug into the frame (see Engine.cpp for the order).
+enum class Phase { Input, Animation, Physics, Draw };
+
+struct Clock {
+    double time = 0, unscaledTime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0;
+    float timeScale = 1;
+    int64_t frameCount = 0;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Component types are added before the first scene is loaded.
+    Registry& registry() { return registry_; }
+    World& world() { return *world_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    SceneDirector& scenes() { return *scenes_; }
+    ResourceStore& resources() { return *resources_; }
+    Clock& clock() { return clock_; }
+    const EngineConfig& config() const { return config_; }
+
+    void addSystem(Phase phase, std::function<void()> system);
+
+    // One frame of `realSeconds` (headless runs pass the fixed step).
+    void step(double realSeconds);
+    void step() { step(config_.fixedStep); }
+    // Steps until `seconds` of real frame time have passed.
+    void run(double seconds);
+
+private:
+    void runPhase(Phase phase);
+
+    EngineConfig config_;
+    Registry registry_;
+    Clock clock_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<SceneDirector> scenes_;
+    std::unique_ptr<ResourceStore> resources_;
+    std::vector<std::pair<Phase, std::function<void()>>> systems_;
+};
+
+// The current engine; there must be one.
+Engine& current();
+bool hasEngine();
+
+}  // namespace lq::engine

@@ -1,0 +1,33 @@
+#pragma once
+// The engine's side of PlayerPrefs: the store its statics forward to.
+//
+// Contract
+// - Main thread only, like PlayerPrefs.
+// - A store keeps one value per key; put replaces the value together with its kind.
+//   Stores that persist have made put, erase and eraseAll durable when they return.
+// - Before anything is installed a MemoryPrefsStore serves. installPrefsStore destroys the
+//   previous store (closing its file); installing null puts a fresh MemoryPrefsStore back.
+// - The reference from activePrefsStore() is valid until the next installPrefsStore.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace lq::engine {
+
+using PrefValue = std::variant<int, float, std::string>;
+
+class PrefsStore {
+public:
+    virtual ~PrefsStore() = default;
+    virtual std::optional<PrefValue> find(std::string_view key) = 0;  // nullopt: absent
+    virtual void put(std::string_view key, const PrefValue& value) = 0;
+    virtual void erase(std::string_view key) = 0;  // an absent key is no error
+    virtual void eraseAll() = 0;
+};
+
+void installPrefsStore(std::unique_ptr<PrefsStore> store);
+PrefsStore& activePrefsStore();
+
+}  // namespace lq::engine

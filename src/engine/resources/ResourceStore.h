@@ -1,0 +1,43 @@
+#pragma once
+// Assets by path under content/resources/, loaded once and cached.
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <typeindex>
+
+#include "platform/resources.h"
+
+namespace lq::engine {
+
+class World;
+
+class ResourceStore {
+public:
+    ResourceStore(World& world, std::string root);
+    ~ResourceStore();
+
+    // A template tree (never active); null id and one log line if missing or broken.
+    ObjectId prefab(std::string_view path);
+    const nlohmann::json* json(std::string_view path);
+    bool exists(std::string_view path) const;
+    std::shared_ptr<void> asset(std::string_view path, std::type_index type);
+    void registerLoader(std::type_index type, std::string extension, Resources::Loader load);
+    // The problem behind the last failed load, for callers that report it in context.
+    const std::string& lastError() const { return lastError_; }
+    const std::string& root() const { return root_; }
+
+private:
+    std::string file(std::string_view path, std::string_view extension) const;
+
+    World& world_;
+    std::string root_;
+    std::string lastError_;
+    std::map<std::string, ObjectId, std::less<>> prefabs_;
+    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> json_;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets_;
+    std::map<std::type_index, std::pair<std::string, Resources::Loader>> loaders_;
+    std::vector<std::string> loading_;  // prefab paths being built, to refuse cycles
+};
+
+}  // namespace lq::engine
