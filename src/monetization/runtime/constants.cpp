@@ -2,11 +2,14 @@
 
 #include "monetization/runtime/preferences.h"
 #include "platform/android_bridge.h"
+#include "platform/device.h"
 #include "platform/prefs.h"
 
 namespace monetization {
 
-bool MonetizationConstants::useLogs() { return lq::PlayerPrefs::getInt(kUseLogsKey) == 1; }
+bool MonetizationConstants::useLogs() {
+    return lq::Application::isEditor() || lq::PlayerPrefs::getInt(kUseLogsKey) == 1;
+}
 
 void MonetizationConstants::enableLogs() {
     lq::android::showToast("Logs Enabled");

@@ -14,8 +14,7 @@ class MonetizationConstants {
 public:
     static constexpr const char* kUseLogsKey = "UseLogs";
 
-    // True exactly when the stored integer "UseLogs" is 1 (this engine has no editor mode,
-    // where it would always be true).
+    // True in the engine's editor; otherwise exactly when the stored integer "UseLogs" is 1.
     static bool useLogs();
     // Shows the toast "Logs Enabled", stores "UseLogs" = 1 and saves at once. There is no
     // way back.
