@@ -26,6 +26,17 @@ namespace lq::engine {
 namespace {
 World* gWorld = nullptr;
 
+// A free slot's index (its generation already moved on when it was freed), or a new one.
+template <class Slot> uint32_t takeSlot(std::vector<Slot>& slots, std::vector<uint32_t>& free) {
+    if (free.empty()) {
+        slots.emplace_back();
+        return static_cast<uint32_t>(slots.size() - 1);
+    }
+    const uint32_t index = free.back();
+    free.pop_back();
+    return index;
+}
+
 template <class T> void eraseValue(std::vector<T>& v, const T& value) {
     auto it = std::find(v.begin(), v.end(), value);
     if (it != v.end()) v.erase(it);
@@ -71,14 +82,7 @@ Component* World::resolve(ComponentId id) const {
 // ---------------------------------------------------------------- hierarchy
 
 ObjectId World::createObject(std::string_view name, Space space) {
-    uint32_t index;
-    if (!freeObjects_.empty()) {
-        index = freeObjects_.back();
-        freeObjects_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(objects_.size());
-        objects_.emplace_back();
-    }
+    const uint32_t index = takeSlot(objects_, freeObjects_);
     ObjectSlot& slot = objects_[index];
     slot.data = std::make_unique<ObjectData>();
     slot.data->name = name;
@@ -367,24 +371,22 @@ void World::runLateUpdates() {
     }
 }
 
-void World::broadcastFocus(bool focused) {
+void World::broadcast(const char* what, const std::function<void(Component&)>& call) {
     for (Component* c : allComponents(false)) {
         try {
-            c->onApplicationFocus(focused);
+            call(*c);
         } catch (const std::exception& e) {
-            log::error(std::string(c->typeName()) + ".onApplicationFocus threw: " + e.what());
+            log::error(std::string(c->typeName()) + "." + what + " threw: " + e.what());
         }
     }
 }
 
+void World::broadcastFocus(bool focused) {
+    broadcast("onApplicationFocus", [focused](Component& c) { c.onApplicationFocus(focused); });
+}
+
 void World::broadcastPause(bool paused) {
-    for (Component* c : allComponents(false)) {
-        try {
-            c->onApplicationPause(paused);
-        } catch (const std::exception& e) {
-            log::error(std::string(c->typeName()) + ".onApplicationPause threw: " + e.what());
-        }
-    }
+    broadcast("onApplicationPause", [paused](Component& c) { c.onApplicationPause(paused); });
 }
 
 // ---------------------------------------------------------------- components
@@ -392,14 +394,7 @@ void World::broadcastPause(bool paused) {
 Component* World::addComponent(ObjectId objectId, const TypeInfo& type) {
     ObjectData* o = object(objectId);
     if (!o) return nullptr;
-    uint32_t index;
-    if (!freeComponents_.empty()) {
-        index = freeComponents_.back();
-        freeComponents_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(components_.size());
-        components_.emplace_back();
-    }
+    const uint32_t index = takeSlot(components_, freeComponents_);
     ComponentSlot& slot = components_[index];
     slot.owner = objectId;
     slot.data = ComponentData{};

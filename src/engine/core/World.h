@@ -147,6 +147,7 @@ private:
     void freeObject(ObjectId id);
     void freeComponent(ComponentId id);
     void guarded(Component& c, const char* what, void (Component::*fn)());
+    void broadcast(const char* what, const std::function<void(Component&)>& call);
 
     const Registry& registry_;
     std::vector<ObjectSlot> objects_;
