@@ -15,7 +15,7 @@ public:
         RemoteConfigManager::addOrUpdateValue(key, std::move(value));
     }
     template <class T> static T getRemoteValue(std::string_view key) {
-        return RemoteConfigManager::getRemoteValue<T>(key).Value();
+        return RemoteConfigManager::getRemoteValue<T>(key).value();
     }
 };
 

@@ -45,7 +45,7 @@ void RemoteConfigManager::initialize() {
 void RemoteConfigManager::createAndUpdateConfig() {
     ManagerState& s = state();
     if (!s.m_Configuration) s.m_Configuration = std::make_unique<RemoteConfiguration>();
-    overwriteFromJson(*s.m_Configuration, getRemoteValue<std::string>(kAdsSettingsKey).Value());
+    overwriteFromJson(*s.m_Configuration, getRemoteValue<std::string>(kAdsSettingsKey).value());
 }
 
 void RemoteConfigManager::dispose() {

@@ -18,8 +18,8 @@ std::string_view fetchSourceName(FetchSource source);
 template <class T> class RemoteValue {
 public:
     RemoteValue(T value, FetchSource source) : value_(std::move(value)), source_(source) {}
-    const T& Value() const { return value_; }
-    FetchSource Source() const { return source_; }
+    const T& value() const { return value_; }
+    FetchSource source() const { return source_; }
 
 private:
     T value_;

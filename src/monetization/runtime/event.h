@@ -30,13 +30,6 @@ public:
         update([&](List& list) { std::erase_if(list, [&](const Entry& e) { return e.token == token; }); });
     }
 
-    void clear() { list_.store(nullptr); }
-
-    bool hasSubscribers() const {
-        auto list = list_.load();
-        return list && !list->empty();
-    }
-
     void raise(Args... args) const {
         auto list = list_.load();
         if (!list) return;

@@ -14,8 +14,8 @@ using lq::firebase::FetchOutcome;
 namespace {
 
 template <class T> void expectValue(const monetization::RemoteValue<T>& v, const T& value, FetchSource source) {
-    EXPECT_EQ(v.Value(), value);
-    EXPECT_EQ(v.Source(), source);
+    EXPECT_EQ(v.value(), value);
+    EXPECT_EQ(v.source(), source);
 }
 
 // Registers defaults, brings Firebase up and waits for the activated fetch.
@@ -159,7 +159,7 @@ TEST(RemoteConfigFetchThreaded, FailedOrUnfinishedFetchLogsAndKeepsServingDefaul
         RemoteConfigManager::initialize();
         ASSERT_TRUE(RemoteConfigFixture::tickUntil([&] { return capture.contains(c.line); })) << c.name;
         EXPECT_EQ(fetched, 0) << c.name;
-        EXPECT_EQ(RemoteConfigManager::getRemoteValue<int>("Level_Delay").Value(), 2) << c.name;
+        EXPECT_EQ(RemoteConfigManager::getRemoteValue<int>("Level_Delay").value(), 2) << c.name;
     }
 }
 

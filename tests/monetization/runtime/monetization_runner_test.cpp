@@ -151,7 +151,7 @@ TEST(MonetizationRunner, DestroyDisposesRemoteConfigAndStopsTheRelay) {
     lq::GameObject::destroy(f.host->gameObject());
     f.engine.step();
     lq::log::Capture capture;
-    EXPECT_EQ(RemoteConfigManager::getRemoteValue<int>("Level_Delay").Source(), FetchSource::StaticValue);
+    EXPECT_EQ(RemoteConfigManager::getRemoteValue<int>("Level_Delay").source(), FetchSource::StaticValue);
     lq::admob::deliverAppState(lq::admob::AppState::Foreground);
     EXPECT_FALSE(capture.contains("AppStateChanged"));
 }
