@@ -77,7 +77,7 @@ TEST(RemoteConfigFetchThreaded, FetchedValuesAnswerFirstOnceFirebaseIsUp) {
     RemoteConfigManager::addOrUpdateValue("Level_Delay", 1);
     RemoteConfigManager::addOrUpdateValue("Only_Default", 5);
     RemoteConfigManager::addOrUpdateValue("AdsSettings", toJson(monetization::RemoteConfiguration{}));
-    lq::log::Capture capture(false);
+    lq::log::Capture capture;
     fetchAndActivate();
     EXPECT_TRUE(capture.contains("Enabling firebase RemoteConfig"));
     EXPECT_TRUE(capture.contains("RemoteConfig Fetching remote data..."));

@@ -162,7 +162,7 @@ TEST(MonetizationRunnerThreaded, RemoteFetchArrivesThroughTheHostsTicks) {
     HostFixture f;
     f.engine.step();
     RemoteConfigManager::addOrUpdateValue("AdsSettings", toJson(RemoteConfiguration{}));
-    lq::log::Capture capture(false);
+    lq::log::Capture capture;
     test::firebaseUp() = true;
     RemoteConfigManager::initialize();
     const bool loaded = f.stepUntil(
