@@ -1,6 +1,8 @@
-#include "platform/log.h"
+#include <string>
+#include <vector>
 
-int main() {
-    lq::log::info("lacquer");
-    return 0;
+#include "app/App.h"
+
+int main(int argc, char** argv) {
+    return lq::app::runProgram(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -19,4 +19,8 @@ void MemoryPrefsStore::erase(std::string_view key) {
 
 void MemoryPrefsStore::eraseAll() { values_.clear(); }
 
+std::vector<std::pair<std::string, PrefValue>> MemoryPrefsStore::entries() {
+    return {values_.begin(), values_.end()};
+}
+
 }  // namespace lq::engine

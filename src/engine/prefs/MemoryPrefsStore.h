@@ -13,6 +13,7 @@ public:
     void put(std::string_view key, const PrefValue& value) override;
     void erase(std::string_view key) override;
     void eraseAll() override;
+    std::vector<std::pair<std::string, PrefValue>> entries() override;
 
 private:
     std::map<std::string, PrefValue, std::less<>> values_;

@@ -12,7 +12,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace lq::engine {
 
@@ -25,6 +27,8 @@ public:
     virtual void put(std::string_view key, const PrefValue& value) = 0;
     virtual void erase(std::string_view key) = 0;  // an absent key is no error
     virtual void eraseAll() = 0;
+    // Every key with its value, sorted by key (state dumps, tools).
+    virtual std::vector<std::pair<std::string, PrefValue>> entries() = 0;
 };
 
 void installPrefsStore(std::unique_ptr<PrefsStore> store);

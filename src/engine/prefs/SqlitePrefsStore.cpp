@@ -248,3 +248,26 @@ std::unique_ptr<PrefsStore> openPrefsStore(const fs::path& dataDir) {
 }
 
 }  // namespace lq::engine
+
+namespace lq::engine {
+
+// Dumps only: a fresh statement per call, values read through find() so kinds stay in one place.
+std::vector<std::pair<std::string, PrefValue>> SqlitePrefsStore::entries() {
+    std::vector<std::string> keys;
+    sqlite3_stmt* list = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key FROM prefs ORDER BY key", -1, &list, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(list) == SQLITE_ROW) {
+            auto text = reinterpret_cast<const char*>(sqlite3_column_text(list, 0));
+            keys.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(list, 0)));
+        }
+    } else {
+        log::error(std::string("prefs: cannot list keys: ") + sqlite3_errmsg(db_));
+    }
+    sqlite3_finalize(list);
+    std::vector<std::pair<std::string, PrefValue>> out;
+    for (std::string& key : keys)
+        if (auto value = find(key)) out.emplace_back(std::move(key), std::move(*value));
+    return out;
+}
+
+}  // namespace lq::engine

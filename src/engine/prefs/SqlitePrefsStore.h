@@ -34,6 +34,7 @@ public:
     void put(std::string_view key, const PrefValue& value) override;
     void erase(std::string_view key) override;
     void eraseAll() override;
+    std::vector<std::pair<std::string, PrefValue>> entries() override;
 
 private:
     enum class Health { Ok, Damaged, Unusable };

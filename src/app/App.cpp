@@ -1,0 +1,79 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "app/Options.h"
+#include "app/Prefs.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/component_types.h"
+#include "engine/Engine.h"
+#include "engine/scene/SceneDirector.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace lq::app {
+
+namespace {
+
+constexpr double kDefaultSeconds = 3;  // a run without a script
+
+bool loadFirstScene(engine::Engine& engine, const std::string& name) {
+    engine::SceneDirector& scenes = engine.scenes();
+    if (name.empty() && scenes.table().empty()) {
+        log::error("start: the scene table is empty");
+        return false;
+    }
+    return name.empty() ? scenes.loadNow(0) : scenes.loadNow(name);
+}
+
+int runHeadless(engine::Engine& engine, const Options& options, const std::optional<Script>& script) {
+    if (!script) {
+        engine.run(options.seconds.value_or(kDefaultSeconds));
+        return kExitOk;
+    }
+    RunSettings settings{options.outDir, savedPrefKeys, options.seconds};
+    return ScriptRunner(engine, std::move(settings)).run(*script).ok ? kExitOk : kExitFailed;
+}
+
+// The window front end takes over here once it exists.
+int runWindow(engine::Engine& engine, const Options& options, const std::optional<Script>& script) {
+    log::warning("window: the window front end is not available yet; running headless instead");
+    return runHeadless(engine, options, script);
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& args) {
+    std::string error;
+    const std::optional<Options> options = parseOptions(args, error);
+    if (!options) {
+        log::error(error);
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return kExitOk;
+    }
+    std::optional<Script> script;
+    if (!options->script.empty() && !(script = loadScript(options->script, error))) {
+        log::error(error);
+        return kExitUsage;
+    }
+
+    openStore(options->dataDir);
+    Random::seed(options->seed);
+    engine::Engine engine;
+    registerComponentTypes(engine.registry());
+    if (!loadFirstScene(engine, options->scene)) return kExitNoStart;
+
+    const int code =
+        options->headless ? runHeadless(engine, *options, script) : runWindow(engine, *options, script);
+    log::info("lacquer: stopped after " + std::to_string(engine.clock().frameCount) + " frames, exit " +
+              std::to_string(code));
+    return code;
+}
+
+}  // namespace lq::app

@@ -1,0 +1,29 @@
+#pragma once
+// The program's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lq::app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string script;             // empty: no script
+    std::optional<double> seconds;  // run length without a script; time limit with one
+    std::string dataDir;            // empty: the user's data folder
+    std::string outDir = ".";       // where dump (and later shot) files go
+    uint64_t seed = 0;
+    int screenWidth = 720, screenHeight = 1280;
+    std::string scene;  // empty: the first entry of the scene table
+};
+
+// The usage text printed by --help and after a bad argument.
+extern const char kUsage[];
+
+// Reads the arguments that follow the program's name. A bad or unknown argument gives
+// nullopt with `error` naming it.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace lq::app

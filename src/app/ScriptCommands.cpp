@@ -1,0 +1,177 @@
+// The script commands, one table entry each (docs/scripts.md).
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/Prefs.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/StateDump.h"
+#include "engine/Engine.h"
+#include "engine/scene/SceneDirector.h"
+#include "platform/log.h"
+
+namespace lq::app {
+
+namespace {
+
+constexpr double kDefaultSceneTimeout = 10;  // seconds
+
+std::string showSeconds(double seconds) {
+    std::ostringstream s;
+    s << seconds;
+    return s.str();
+}
+
+// ---------------------------------------------------------------- expect-pref
+
+enum class Op { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+
+struct OpName {
+    std::string_view text;
+    Op op;
+};
+constexpr OpName kOps[] = {{"==", Op::Equal},     {"!=", Op::NotEqual}, {"<", Op::Less},
+                           {"<=", Op::LessEqual}, {">", Op::Greater},   {">=", Op::GreaterEqual}};
+
+template <class T>
+bool holds(Op op, const T& a, const T& b) {
+    switch (op) {
+        case Op::Equal:
+            return a == b;
+        case Op::NotEqual:
+            return a != b;
+        case Op::Less:
+            return a < b;
+        case Op::LessEqual:
+            return a <= b;
+        case Op::Greater:
+            return a > b;
+        case Op::GreaterEqual:
+            return a >= b;
+    }
+    return false;
+}
+
+// The VALUE of the line: a number when it reads as one (and is not quoted), always a text.
+struct Expected {
+    std::string text;
+    std::optional<double> number;
+};
+
+Expected readExpected(std::string value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        return {value.substr(1, value.size() - 2), {}};
+    double n = 0;
+    auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    const bool isNumber = ec == std::errc() && ptr == value.data() + value.size() && std::isfinite(n);
+    return {std::move(value), isNumber ? std::optional<double>(n) : std::nullopt};
+}
+
+std::string show(const SavedValue& value) {
+    if (auto* s = std::get_if<std::string>(&value)) return nlohmann::json(*s).dump();
+    if (auto* i = std::get_if<int>(&value)) return std::to_string(*i);
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value));
+    return std::string(buffer, ec == std::errc() ? end : buffer);
+}
+
+// Strings compare as text, numbers as numbers (floats at float precision, as saved).
+Progress expectPref(ScriptRunner& runner, const std::string& key, const OpName& op, const Expected& want) {
+    const std::optional<SavedValue> saved = readSaved(key);
+    if (!saved) return runner.fail(key + " is not saved");
+    bool ok = false;
+    if (auto* s = std::get_if<std::string>(&*saved)) {
+        ok = holds(op.op, *s, want.text);
+    } else if (!want.number) {
+        return runner.fail(key + " holds the number " + show(*saved) + ", not comparable with '" + want.text +
+                           "'");
+    } else if (auto* i = std::get_if<int>(&*saved)) {
+        ok = holds(op.op, static_cast<double>(*i), *want.number);
+    } else {
+        ok = holds(op.op, std::get<float>(*saved), static_cast<float>(*want.number));
+    }
+    if (!ok)
+        return runner.fail(key + " is " + show(*saved) + ", expected " + std::string(op.text) + " " +
+                           want.text);
+    return Progress::Done;
+}
+
+const OpName* readOp(ArgReader& args) {
+    const std::string text = args.word("OP");
+    for (const OpName& op : kOps)
+        if (op.text == text) return &op;
+    if (args.ok()) args.fail("OP must be one of == != < <= > >=, not '" + text + "'");
+    return &kOps[0];
+}
+
+// ---------------------------------------------------------------- the table
+
+Action wait(ArgReader& args) {
+    const double seconds = args.seconds("SECONDS");
+    args.finish();
+    return [seconds](ScriptRunner& r) {
+        return r.framesInStep() >= r.framesFor(seconds) ? Progress::Done : Progress::Running;
+    };
+}
+
+Action untilScene(ArgReader& args) {
+    const std::string name = args.word("NAME");
+    const double timeout = args.optionalSeconds("TIMEOUT").value_or(kDefaultSceneTimeout);
+    args.finish();
+    return [name, timeout](ScriptRunner& r) {
+        const engine::SceneDirector& scenes = r.engine().scenes();
+        if (scenes.numberOf(name) < 0) return r.fail("no scene '" + name + "' in the scene table");
+        if (scenes.activeName() == name) return Progress::Done;
+        if (r.framesInStep() >= r.framesFor(timeout))
+            return r.fail("still in scene '" + scenes.activeName() + "' after " + showSeconds(timeout) +
+                          " s");
+        return Progress::Running;
+    };
+}
+
+Action dump(ArgReader& args) {
+    const std::string file = args.word("FILE");
+    args.finish();
+    return [file](ScriptRunner& r) {
+        const auto& list = r.settings().listPrefs;
+        std::string error;
+        if (!writeJsonFile(r.settings().outDir / file,
+                           dumpState(r.engine(), list ? list() : std::vector<std::string>{}), error))
+            return r.fail(error);
+        return Progress::Done;
+    };
+}
+
+Action expectPrefLine(ArgReader& args) {
+    const std::string key = args.word("KEY");
+    const OpName* op = readOp(args);
+    const Expected want = readExpected(args.rest("VALUE"));
+    return [key, op, want](ScriptRunner& r) { return expectPref(r, key, *op, want); };
+}
+
+Action logLine(ArgReader& args) {
+    const std::string text = args.rest("TEXT");
+    return [text](ScriptRunner&) {
+        log::info(text);
+        return Progress::Done;
+    };
+}
+
+}  // namespace
+
+const std::vector<Command>& scriptCommands() {
+    // clang-format off
+    static const std::vector<Command> commands = {
+        {"wait",        "SECONDS",        wait},
+        {"until-scene", "NAME [TIMEOUT]", untilScene},
+        {"dump",        "FILE",           dump},
+        {"expect-pref", "KEY OP VALUE",   expectPrefLine},
+        {"log",         "TEXT",           logLine},
+    };
+    // clang-format on
+    return commands;
+}
+
+}  // namespace lq::app

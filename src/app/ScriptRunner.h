@@ -1,0 +1,61 @@
+#pragma once
+// Runs a parsed script against an engine, stepping its frames at the fixed step as fast as
+// the machine allows. Main thread only; the engine must be current.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+
+namespace lq::engine {
+class Engine;
+}
+
+namespace lq::app {
+
+struct RunSettings {
+    std::filesystem::path outDir = ".";  // dump files are relative to it
+    // Lists every saved preference key, for dumps; empty: dumps list none.
+    std::function<std::vector<std::string>()> listPrefs;
+    // Seconds of frames the whole script may take; nullopt: no limit.
+    std::optional<double> timeLimit;
+};
+
+struct RunResult {
+    bool ok = true;
+    int line = 0;       // the failing step's line
+    std::string error;  // "FILE:LINE: LINE TEXT: problem"
+};
+
+class ScriptRunner {
+public:
+    ScriptRunner(engine::Engine& engine, RunSettings settings);
+
+    // Runs the steps in order and stops at the first failure, which is also logged as one
+    // error line. A runner runs one script.
+    RunResult run(const Script& script);
+
+    // --- for actions
+    engine::Engine& engine() { return engine_; }
+    const RunSettings& settings() const { return settings_; }
+    // Frames stepped since the current step began.
+    int64_t framesInStep() const { return frames_ - stepStart_; }
+    // How many fixed steps make `seconds`, rounded to the nearest frame.
+    int64_t framesFor(double seconds) const;
+    // Records why the current step fails; returns Progress::Failed.
+    Progress fail(std::string reason);
+
+private:
+    Progress runStep(const ScriptStep& step);
+
+    engine::Engine& engine_;
+    RunSettings settings_;
+    int64_t frames_ = 0;
+    int64_t stepStart_ = 0;
+    std::string reason_;
+};
+
+}  // namespace lq::app

@@ -1,0 +1,69 @@
+#include "app/StateDump.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "app/Prefs.h"
+#include "engine/Engine.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneDirector.h"
+
+namespace lq::app {
+
+namespace {
+
+using nlohmann::json;
+
+json objectTree(const engine::World& world, ObjectId id) {
+    const engine::ObjectData* o = world.object(id);
+    json components = json::array();
+    for (ComponentId cid : o->components)
+        if (const Component* c = world.resolve(cid)) components.push_back(std::string(c->typeName()));
+    json children = json::array();
+    for (ObjectId kid : o->children) children.push_back(objectTree(world, kid));
+    return {{"name", o->name},
+            {"activeSelf", o->activeSelf},
+            {"activeInHierarchy", o->activeInHierarchy},
+            {"components", std::move(components)},
+            {"children", std::move(children)}};
+}
+
+json trees(const engine::World& world, engine::Space space) {
+    json out = json::array();
+    for (ObjectId root : world.roots(space)) out.push_back(objectTree(world, root));
+    return out;
+}
+
+json prefs(const std::vector<std::string>& keys) {
+    json out = json::object();
+    for (const std::string& key : keys)
+        if (auto value = readSaved(key)) std::visit([&](const auto& v) { out[key] = v; }, *value);
+    return out;
+}
+
+}  // namespace
+
+json dumpState(engine::Engine& engine, const std::vector<std::string>& prefKeys) {
+    return {{"frame", engine.clock().frameCount},
+            {"time", engine.clock().time},
+            {"scene", engine.scenes().activeName()},
+            {"objects", trees(engine.world(), engine::Space::Scene)},
+            {"survivors", trees(engine.world(), engine::Space::Persistent)},
+            {"prefs", prefs(prefKeys)}};
+}
+
+bool writeJsonFile(const std::filesystem::path& path, const json& doc, std::string& error) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << doc.dump(2) << '\n';
+    out.close();
+    if (!out) {
+        error = path.string() + ": cannot be written" + (ec ? " (" + ec.message() + ")" : "");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lq::app

@@ -1,0 +1,58 @@
+#pragma once
+// The CPU compositor: draws a draw list into its frame buffer, with pixman.
+//
+// Contract
+// - compose(items) draws the items in order, each over the ones before it, on the clear
+//   colour, using premultiplied "over" blending. The frame is opaque: the clear colour's
+//   alpha is ignored.
+// - Only what changed since the previous compose is redrawn. Items are compared by their
+//   position in the list: texture and its revision, rectangles, transforms, tint, filter,
+//   mask and clip. Where an item differs, its old and its new screen bounds are redrawn;
+//   where only its texture's content changed, only what the texture uploaded. The pixels are
+//   exactly those of a full redraw; invalidate() forces one (for example after someone else
+//   wrote into the frame).
+// - Textures: the compositor keeps a premultiplied copy of each texture it draws, refreshed
+//   through Texture2D::takePendingUpload(), so it must be the textures' one consumer.
+//   Copies of textures not drawn for kKeepFrames composes are dropped.
+// - An item that cannot be drawn (no or empty texture, empty rectangle, a transform that is
+//   not finite, not invertible or too extreme for pixman's 16.16 fixed point; the same for
+//   its mask) draws nothing.
+// - Cost: an item with a coloured tint, or a faded item with a mask, takes a second pass.
+// - Threads: one thread at a time; textures are read during compose() only.
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/frame_buffer.h"
+
+namespace lq {
+
+class Compositor {
+public:
+    static constexpr int kKeepFrames = 120;
+
+    struct Stats {
+        int itemsDrawn = 0;              // items that touched the redrawn area
+        std::int64_t pixelsRedrawn = 0;  // size of the redrawn area
+    };
+
+    Compositor(int width, int height);
+    ~Compositor();
+    Compositor(const Compositor&) = delete;
+    Compositor& operator=(const Compositor&) = delete;
+
+    void resize(int width, int height);  // the next compose redraws everything
+    void setClearColor(Color color);
+    void compose(std::span<const DrawItem> items);
+    void invalidate();
+
+    const FrameBuffer& frame() const;
+    const Stats& lastStats() const;  // of the last compose
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace lq

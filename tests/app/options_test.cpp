@@ -1,0 +1,65 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+namespace lq::app {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(Options, DefaultsWithoutArguments) {
+    std::string error;
+    const auto o = parseOptions({}, error);
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->headless);
+    EXPECT_FALSE(o->seconds);
+    EXPECT_EQ(o->outDir, ".");
+    EXPECT_EQ(o->screenWidth, 720);
+    EXPECT_EQ(o->screenHeight, 1280);
+    EXPECT_TRUE(o->scene.empty());
+}
+
+TEST(Options, ReadsEveryOption) {
+    std::string error;
+    const auto o =
+        parseOptions({"--headless", "--script", "a.script", "--seconds", "2.5", "--data-dir", "/d", "--out",
+                      "o", "--seed", "42", "--screen", "1080x1920", "--scene", "DemoNext"},
+                     error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->script, "a.script");
+    EXPECT_EQ(o->seconds, 2.5);
+    EXPECT_EQ(o->dataDir, "/d");
+    EXPECT_EQ(o->outDir, "o");
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->screenWidth, 1080);
+    EXPECT_EQ(o->screenHeight, 1920);
+    EXPECT_EQ(o->scene, "DemoNext");
+}
+
+TEST(Options, RejectsBadArgumentsNamingThem) {
+    const struct {
+        Args args;
+        const char* fragment;
+    } cases[] = {
+        {{"--fast"}, "unknown argument '--fast'"},
+        {{"headless"}, "unknown argument 'headless'"},
+        {{"--script"}, "--script needs a value FILE"},
+        {{"--seconds", "-1"}, "--seconds: bad value '-1'"},
+        {{"--seconds", "3s"}, "--seconds: bad value '3s'"},
+        {{"--seconds", "nan"}, "--seconds: bad value 'nan'"},
+        {{"--seed", "-4"}, "--seed: bad value '-4'"},
+        {{"--screen", "720"}, "--screen: bad value '720'"},
+        {{"--screen", "0x1280"}, "--screen: bad value '0x1280'"},
+        {{"--screen", "720x1280x3"}, "--screen: bad value"},
+        {{"--headless", "--out"}, "--out needs a value DIR"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parseOptions(c.args, error)) << c.args[0];
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace lq::app

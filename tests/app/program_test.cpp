@@ -1,0 +1,125 @@
+// The program as a whole, run in-process the way main() runs it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "temp_dir.h"
+
+namespace lq::app {
+namespace {
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override { PlayerPrefs::deleteAll(); }
+    void TearDown() override { PlayerPrefs::deleteAll(); }
+
+    int run(std::vector<std::string> args) {
+        args.insert(args.end(), {"--out", out().string(), "--data-dir", (dir_.path() / "data").string()});
+        return runProgram(args);
+    }
+    std::filesystem::path out() const { return dir_.path() / "out"; }
+    nlohmann::json readJson(const std::string& name) const {
+        std::ifstream in(out() / name);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    static std::vector<std::string> names(const nlohmann::json& objects) {
+        std::vector<std::string> out;
+        for (const auto& o : objects) out.push_back(o["name"]);
+        return out;
+    }
+
+    test::TempDir dir_;
+    log::Capture log_;
+};
+
+TEST_F(Program, TheDemoScriptPassesAndDumpsBothScenes) {
+    ASSERT_EQ(run({"--headless", "--script", LQ_SOURCE_DIR "/tests/scripts/demo.script"}), kExitOk);
+
+    const nlohmann::json first = readJson("demo-first.json");
+    ASSERT_FALSE(first.is_discarded());
+    EXPECT_EQ(first["frame"], 0);
+    EXPECT_EQ(first["scene"], "Demo");
+    EXPECT_EQ(names(first["objects"]),
+              (std::vector<std::string>{"Spinner", "Messenger", "Receiver", "Director", "Hint"}));
+    const nlohmann::json& hint = first["objects"][4];
+    EXPECT_EQ(hint["activeSelf"], false);
+    EXPECT_EQ(hint["children"][0]["name"], "Label");
+    EXPECT_EQ(hint["children"][0]["activeSelf"], true);
+    EXPECT_EQ(hint["children"][0]["activeInHierarchy"], false);
+
+    const nlohmann::json last = readJson("demo.json");
+    ASSERT_FALSE(last.is_discarded());
+    EXPECT_EQ(last["scene"], "DemoNext");
+    EXPECT_EQ(names(last["objects"]), (std::vector<std::string>{"Banner", "Messenger", "Receiver"}));
+    EXPECT_EQ(last["objects"][0]["components"], nlohmann::json::array({"DemoSpinner"}));
+    ASSERT_EQ(last["survivors"].size(), 1u);
+    EXPECT_EQ(last["survivors"][0]["name"], "Survivor");
+    EXPECT_EQ(last["survivors"][0]["components"], nlohmann::json::array({"DemoSurvivor"}));
+    EXPECT_EQ(last["prefs"]["DemoScenesSeen"], 2);
+    EXPECT_GT(last["frame"].get<int>(), 90);
+    EXPECT_LT(last["frame"].get<int>(), 150);
+}
+
+TEST_F(Program, ThreeHeadlessSecondsShowEveryDemoPieceActing) {
+    ASSERT_EQ(run({"--headless", "--seconds", "3"}), kExitOk);
+    for (const char* line :
+         {"DemoSpinner: Spinner turns 90 degrees a second", "DemoReceiver: Receiver got ping: hello",
+          "DemoMessenger: sent ping to Receiver (1 handler)", "DemoSceneSwitch: loading DemoNext",
+          "DemoSurvivor: still here in DemoNext", "DemoReceiver: Receiver got ping: again",
+          "lacquer: stopped after 180 frames, exit 0"})
+        EXPECT_TRUE(log_.contains(line)) << line;
+}
+
+TEST_F(Program, WithoutAWindowItSaysSoAndRunsHeadless) {
+    ASSERT_EQ(run({"--seconds", "0.5"}), kExitOk);
+    EXPECT_TRUE(log_.contains("the window front end is not available yet"));
+    EXPECT_TRUE(log_.contains("lacquer: stopped after 30 frames"));
+}
+
+TEST_F(Program, TheFirstSceneCanBeChosen) {
+    const auto script = dir_.write("s.script", "until-scene DemoNext 0\n");
+    EXPECT_EQ(run({"--headless", "--scene", "DemoNext", "--script", script.string()}), kExitOk);
+}
+
+TEST_F(Program, ExitCodesTellWhatWentWrong) {
+    const auto bad = dir_.write("bad.script", "wait 1\nwiat 2\n");
+    const auto failing = dir_.write("failing.script", "wait 0.1\nexpect-pref DemoScenesSeen == 5\n");
+    const auto slow = dir_.write("slow.script", "until-scene DemoNext 100\n");
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string line;
+    } cases[] = {
+        {{"--frobnicate"}, kExitUsage, "unknown argument '--frobnicate'"},
+        {{"--headless", "--script", (dir_.path() / "none.script").string()},
+         kExitUsage,
+         "none.script: cannot be read"},
+        {{"--headless", "--script", bad.string()}, kExitUsage, bad.string() + ":2: unknown command 'wiat'"},
+        {{"--headless", "--script", failing.string()},
+         kExitFailed,
+         failing.string() + ":2: expect-pref DemoScenesSeen == 5: DemoScenesSeen is 1, expected == 5"},
+        {{"--headless", "--seconds", "1", "--script", slow.string()},
+         kExitFailed,
+         "did not finish within --seconds 1"},
+        {{"--headless", "--scene", "Nowhere"}, kExitNoStart, "no scene 'Nowhere' in the scene table"},
+    };
+    for (const auto& c : cases) {
+        log_.clear();
+        EXPECT_EQ(run(c.args), c.code) << c.line;
+        EXPECT_TRUE(log_.contains(c.line)) << c.line;
+    }
+}
+
+TEST_F(Program, ABadScriptLineStopsTheRunBeforeAnyFrame) {
+    const auto bad = dir_.write("bad.script", "log started\nwait 1\nwait soon\n");
+    EXPECT_EQ(run({"--headless", "--script", bad.string()}), kExitUsage);
+    EXPECT_FALSE(log_.contains("started"));
+    EXPECT_FALSE(log_.contains("DemoSpinner"));
+}
+
+}  // namespace
+}  // namespace lq::app
