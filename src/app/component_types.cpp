@@ -6,6 +6,7 @@
 #include "game/demo/DemoSceneSwitch.h"
 #include "game/demo/DemoSpinner.h"
 #include "game/demo/DemoSurvivor.h"
+#include "monetization/runtime/MonetizationRunner.h"
 
 namespace lq::app {
 
@@ -17,6 +18,9 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<DemoSceneSwitch>("DemoSceneSwitch");
     registry.add<DemoSpinner>("DemoSpinner");
     registry.add<DemoSurvivor>("DemoSurvivor");
+
+    // Monetization runtime (its host object "MonetizationObject")
+    registry.add<monetization::MonetizationRunner>("MonetizationRunner");
 }
 
 }  // namespace lq::app

@@ -1,10 +1,11 @@
 // The runtime's host driven through the engine's frame loop.
-#include "monetization/runtime/monetization_runner.h"
+#include "monetization/runtime/MonetizationRunner.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
+#include "app/component_types.h"
 #include "engine/Engine.h"
 #include "engine/core/World.h"
 #include "monetization/remoteconfig/remote_config_fixture.h"
@@ -22,7 +23,7 @@ namespace {
 
 struct HostFixture {
     HostFixture() : engine(config()) {
-        engine.registry().add<MonetizationRunner>("MonetizationRunner");
+        lq::app::registerComponentTypes(engine.registry());
         lq::SceneManager::loadScene("Menu");
         engine.step();
         host = MonetizationRunner::create();

@@ -1,4 +1,4 @@
-#include "monetization/runtime/monetization_runner.h"
+#include "monetization/runtime/MonetizationRunner.h"
 
 #include <atomic>
 
