@@ -5,6 +5,7 @@
 
 #include "app/Options.h"
 #include "app/Prefs.h"
+#include "app/RuntimeStart.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/component_types.h"
@@ -67,6 +68,7 @@ int runProgram(const std::vector<std::string>& args) {
     Random::seed(options->seed);
     engine::Engine engine;
     registerComponentTypes(engine.registry());
+    startRuntimeAfterFirstScene(engine.config().contentDir);
     if (!loadFirstScene(engine, options->scene)) return kExitNoStart;
 
     const int code =

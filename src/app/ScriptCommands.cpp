@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "app/Prefs.h"
 #include "app/Script.h"
@@ -131,6 +132,20 @@ Action untilScene(ArgReader& args) {
     };
 }
 
+// The SDK stand-ins answer on their own threads in wall-clock time, while frames run as fast
+// as they can: each frame spent waiting here also gives those threads a millisecond.
+Action untilLog(ArgReader& args) {
+    const double timeout = args.seconds("TIMEOUT");
+    const std::string text = args.rest("TEXT");
+    return [timeout, text](ScriptRunner& r) {
+        if (r.logSoFar().contains(text)) return Progress::Done;
+        if (r.framesInStep() >= r.framesFor(timeout))
+            return r.fail("no log line with '" + text + "' after " + showSeconds(timeout) + " s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Progress::Running;
+    };
+}
+
 Action dump(ArgReader& args) {
     const std::string file = args.word("FILE");
     args.finish();
@@ -166,6 +181,7 @@ const std::vector<Command>& scriptCommands() {
     static const std::vector<Command> commands = {
         {"wait",        "SECONDS",        wait},
         {"until-scene", "NAME [TIMEOUT]", untilScene},
+        {"until-log",   "TIMEOUT TEXT",   untilLog},
         {"dump",        "FILE",           dump},
         {"expect-pref", "KEY OP VALUE",   expectPrefLine},
         {"log",         "TEXT",           logLine},
