@@ -56,7 +56,7 @@ public:
     std::string_view currentState() const;
 
     std::string controller;
-    float speed = 1;
+    float speed = 1;  // negative values are taken as 0
 
     void awake() override;
 

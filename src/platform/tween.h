@@ -19,7 +19,7 @@
 // - The on-complete callback runs once, after the last cycle has written the final value;
 //   never for a killed, endless or orphaned tween. It may start and kill tweens.
 // - rotate() turns the world z angle the shorter way to the target (degrees).
-// - Without installed tweens (engine/tween/Tweens.h) the starters log one line and return
+// - In an engine without the tween system installed the starters log one line and return
 //   an empty handle.
 #include <cstdint>
 #include <functional>
@@ -66,7 +66,8 @@ struct TweenSpec {
 
 // Names one started tween. Empty (default) or finished handles are inert: setters do
 // nothing and isActive() is false. The setters return a copy, so they chain on the value
-// a starter returns; changes apply from the tween's next advance.
+// a starter returns; changes apply from the tween's next advance (a delay only while the
+// tween has not begun).
 class TweenHandle {
 public:
     // True from start until the tween completes, is killed or loses its target.

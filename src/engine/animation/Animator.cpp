@@ -148,7 +148,7 @@ struct Animator::Playback {
         if (!ctl) return;
         const auto keep = ctl;  // a handler may replace the controller under us
         takeTransition();
-        time += static_cast<double>(dt) * a.speed * ctl->states[state].speed;
+        time += static_cast<double>(dt) * std::max(a.speed, 0.0f) * ctl->states[state].speed;
         for (int n = 0; n < kMaxPassesPerAdvance; ++n) {
             const AnimatorController::State& s = ctl->states[state];
             const float t = static_cast<float>(std::min<double>(time, s.length));

@@ -89,6 +89,8 @@ void readState(AnimatorController& c, AnimatorController::State& s, const json& 
     s.loop = j.value("loop", false);
     s.speed = j.value("speed", 1.0f);
     if (s.length < 0 || s.speed < 0) throw Bad(where + ": length and speed must not be negative");
+    for (const auto& e : s.events)
+        if (e.time < 0 || e.time > s.length) throw Bad(where + ", event '" + e.handler + "': time outside the state");
 }
 
 }  // namespace
