@@ -55,7 +55,10 @@ public:
     virtual void setAlpha(float alpha) = 0;
 };
 
-struct TweenSpec {
+// Everything but the target and the time; the defaults are a plain one-shot tween. Set the
+// members one by one (a designated initializer that leaves members out fails to build
+// under -Wextra).
+struct TweenSettings {
     Ease ease = Ease::OutQuad;
     int loops = 1;  // -1: endless
     LoopKind loopKind = LoopKind::Restart;
@@ -86,18 +89,18 @@ public:
 
 class Tween {
 public:
-    static TweenHandle move(GameObject target, Vec3 to, float seconds, TweenSpec spec = {});
-    static TweenHandle moveX(GameObject target, float x, float seconds, TweenSpec spec = {});
-    static TweenHandle localMove(GameObject target, Vec3 to, float seconds, TweenSpec spec = {});
-    static TweenHandle localMoveX(GameObject target, float x, float seconds, TweenSpec spec = {});
-    static TweenHandle localMoveY(GameObject target, float y, float seconds, TweenSpec spec = {});
+    static TweenHandle move(GameObject target, Vec3 to, float seconds, TweenSettings settings = {});
+    static TweenHandle moveX(GameObject target, float x, float seconds, TweenSettings settings = {});
+    static TweenHandle localMove(GameObject target, Vec3 to, float seconds, TweenSettings settings = {});
+    static TweenHandle localMoveX(GameObject target, float x, float seconds, TweenSettings settings = {});
+    static TweenHandle localMoveY(GameObject target, float y, float seconds, TweenSettings settings = {});
     // Rect transforms (UI): the anchored position.
-    static TweenHandle anchoredMove(GameObject target, Vec2 to, float seconds, TweenSpec spec = {});
-    static TweenHandle scale(GameObject target, Vec3 to, float seconds, TweenSpec spec = {});
-    static TweenHandle scale(GameObject target, float uniform, float seconds, TweenSpec spec = {});
-    static TweenHandle rotate(GameObject target, float degrees, float seconds, TweenSpec spec = {});
+    static TweenHandle anchoredMove(GameObject target, Vec2 to, float seconds, TweenSettings settings = {});
+    static TweenHandle scale(GameObject target, Vec3 to, float seconds, TweenSettings settings = {});
+    static TweenHandle scale(GameObject target, float uniform, float seconds, TweenSettings settings = {});
+    static TweenHandle rotate(GameObject target, float degrees, float seconds, TweenSettings settings = {});
     // `target` must be a Component too; null or not a component: empty handle.
-    static TweenHandle fade(Fadeable* target, float alpha, float seconds, TweenSpec spec = {});
+    static TweenHandle fade(Fadeable* target, float alpha, float seconds, TweenSettings settings = {});
 
     // Stops without writing further values or calling on-complete. Harmless when inert.
     static void kill(TweenHandle handle);

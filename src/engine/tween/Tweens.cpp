@@ -23,7 +23,7 @@ struct TweenData {
     uint8_t axes = kXYZ;
     Vec3 target, from, to;
     float seconds = 0;
-    TweenSpec spec;
+    TweenSettings settings;
     float delayLeft = 0;
     bool begun = false;
     double elapsed = 0;
@@ -87,7 +87,7 @@ void begin(TweenData& t) {
 
 Outcome advanceOne(TweenData& t) {
     if (!targetAlive(t)) return Outcome::Orphaned;
-    float dt = t.spec.realTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    float dt = t.settings.realTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     if (t.delayLeft > 0) {
         t.delayLeft -= dt;
         if (t.delayLeft > 0) return Outcome::Running;
@@ -97,7 +97,7 @@ Outcome advanceOne(TweenData& t) {
     if (!t.begun) begin(t);
     t.elapsed += dt;
 
-    const int loops = t.spec.loops;
+    const int loops = t.settings.loops;
     double cycle = 0, local = 1;
     bool done = true;
     if (t.seconds > 0) {
@@ -107,14 +107,14 @@ Outcome advanceOne(TweenData& t) {
         local = done ? 1 : cycles - cycle;
     }
     double k = 0;
-    switch (t.spec.loopKind) {
-    case LoopKind::Restart: k = ease(t.spec.ease, static_cast<float>(local)); break;
+    switch (t.settings.loopKind) {
+    case LoopKind::Restart: k = ease(t.settings.ease, static_cast<float>(local)); break;
     case LoopKind::Yoyo: {
         const bool back = std::fmod(cycle, 2) == 1;
-        k = ease(t.spec.ease, static_cast<float>(back ? 1 - local : local));
+        k = ease(t.settings.ease, static_cast<float>(back ? 1 - local : local));
         break;
     }
-    case LoopKind::Incremental: k = cycle + ease(t.spec.ease, static_cast<float>(local)); break;
+    case LoopKind::Incremental: k = cycle + ease(t.settings.ease, static_cast<float>(local)); break;
     }
     Vec3 value;
     for (int i = 0; i < 3; ++i)
@@ -137,7 +137,7 @@ public:
             slots_.emplace_back();
         }
         Slot& s = slots_[index];
-        data.delayLeft = data.spec.delay;
+        data.delayLeft = data.settings.delay;
         s.data = std::move(data);
         s.live = true;
         started_.push_back(index);
@@ -177,7 +177,7 @@ public:
             if (outcome == Outcome::Running) continue;
             slots_[index].live = false;
             if (outcome == Outcome::Completed) {
-                auto done = std::move(slots_[index].data.spec.onComplete);
+                auto done = std::move(slots_[index].data.settings.onComplete);
                 if (done) done();
             }
         }
@@ -214,7 +214,7 @@ TweenStore* store() {
     return gStore;
 }
 
-TweenHandle startOn(GameObject target, Property property, uint8_t axes, Vec3 to, float seconds, TweenSpec spec) {
+TweenHandle startOn(GameObject target, Property property, uint8_t axes, Vec3 to, float seconds, TweenSettings settings) {
     TweenStore* s = store();
     if (!s || !target) return {};
     TweenData d;
@@ -223,7 +223,7 @@ TweenHandle startOn(GameObject target, Property property, uint8_t axes, Vec3 to,
     d.axes = axes;
     d.target = to;
     d.seconds = seconds;
-    d.spec = std::move(spec);
+    d.settings = std::move(settings);
     return s->start(std::move(d));
 }
 
@@ -250,69 +250,69 @@ engine::TweenData* found(const TweenHandle& h) {
 bool TweenHandle::isActive() const { return found(*this) != nullptr; }
 
 TweenHandle TweenHandle::ease(Ease kind) const {
-    if (auto* t = found(*this)) t->spec.ease = kind;
+    if (auto* t = found(*this)) t->settings.ease = kind;
     return *this;
 }
 
 TweenHandle TweenHandle::loops(int count, LoopKind kind) const {
-    if (auto* t = found(*this)) t->spec.loops = count, t->spec.loopKind = kind;
+    if (auto* t = found(*this)) t->settings.loops = count, t->settings.loopKind = kind;
     return *this;
 }
 
 TweenHandle TweenHandle::delay(float seconds) const {
     if (auto* t = found(*this)) {
-        t->spec.delay = seconds;
+        t->settings.delay = seconds;
         if (!t->begun) t->delayLeft = seconds;
     }
     return *this;
 }
 
 TweenHandle TweenHandle::realTime(bool on) const {
-    if (auto* t = found(*this)) t->spec.realTime = on;
+    if (auto* t = found(*this)) t->settings.realTime = on;
     return *this;
 }
 
 TweenHandle TweenHandle::onComplete(std::function<void()> callback) const {
-    if (auto* t = found(*this)) t->spec.onComplete = std::move(callback);
+    if (auto* t = found(*this)) t->settings.onComplete = std::move(callback);
     return *this;
 }
 
 void TweenHandle::kill() const { Tween::kill(*this); }
 
-TweenHandle Tween::move(GameObject target, Vec3 to, float seconds, TweenSpec spec) {
-    return engine::startOn(target, Property::Position, engine::kXYZ, to, seconds, std::move(spec));
+TweenHandle Tween::move(GameObject target, Vec3 to, float seconds, TweenSettings settings) {
+    return engine::startOn(target, Property::Position, engine::kXYZ, to, seconds, std::move(settings));
 }
-TweenHandle Tween::moveX(GameObject target, float x, float seconds, TweenSpec spec) {
-    return engine::startOn(target, Property::Position, engine::kX, {x, 0, 0}, seconds, std::move(spec));
+TweenHandle Tween::moveX(GameObject target, float x, float seconds, TweenSettings settings) {
+    return engine::startOn(target, Property::Position, engine::kX, {x, 0, 0}, seconds, std::move(settings));
 }
-TweenHandle Tween::localMove(GameObject target, Vec3 to, float seconds, TweenSpec spec) {
-    return engine::startOn(target, Property::LocalPosition, engine::kXYZ, to, seconds, std::move(spec));
+TweenHandle Tween::localMove(GameObject target, Vec3 to, float seconds, TweenSettings settings) {
+    return engine::startOn(target, Property::LocalPosition, engine::kXYZ, to, seconds, std::move(settings));
 }
-TweenHandle Tween::localMoveX(GameObject target, float x, float seconds, TweenSpec spec) {
-    return engine::startOn(target, Property::LocalPosition, engine::kX, {x, 0, 0}, seconds, std::move(spec));
+TweenHandle Tween::localMoveX(GameObject target, float x, float seconds, TweenSettings settings) {
+    return engine::startOn(target, Property::LocalPosition, engine::kX, {x, 0, 0}, seconds, std::move(settings));
 }
-TweenHandle Tween::localMoveY(GameObject target, float y, float seconds, TweenSpec spec) {
-    return engine::startOn(target, Property::LocalPosition, engine::kY, {0, y, 0}, seconds, std::move(spec));
+TweenHandle Tween::localMoveY(GameObject target, float y, float seconds, TweenSettings settings) {
+    return engine::startOn(target, Property::LocalPosition, engine::kY, {0, y, 0}, seconds, std::move(settings));
 }
-TweenHandle Tween::anchoredMove(GameObject target, Vec2 to, float seconds, TweenSpec spec) {
-    return engine::startOn(target, Property::AnchoredPosition, engine::kXY, {to.x, to.y, 0}, seconds, std::move(spec));
+TweenHandle Tween::anchoredMove(GameObject target, Vec2 to, float seconds, TweenSettings settings) {
+    return engine::startOn(target, Property::AnchoredPosition, engine::kXY, {to.x, to.y, 0}, seconds, std::move(settings));
 }
-TweenHandle Tween::scale(GameObject target, Vec3 to, float seconds, TweenSpec spec) {
-    return engine::startOn(target, Property::Scale, engine::kXYZ, to, seconds, std::move(spec));
+TweenHandle Tween::scale(GameObject target, Vec3 to, float seconds, TweenSettings settings) {
+    return engine::startOn(target, Property::Scale, engine::kXYZ, to, seconds, std::move(settings));
 }
-TweenHandle Tween::scale(GameObject target, float uniform, float seconds, TweenSpec spec) {
-    return scale(target, {uniform, uniform, uniform}, seconds, std::move(spec));
+TweenHandle Tween::scale(GameObject target, float uniform, float seconds, TweenSettings settings) {
+    return scale(target, {uniform, uniform, uniform}, seconds, std::move(settings));
 }
-TweenHandle Tween::rotate(GameObject target, float degrees, float seconds, TweenSpec spec) {
-    return engine::startOn(target, Property::Rotation, engine::kX, {degrees, 0, 0}, seconds, std::move(spec));
+TweenHandle Tween::rotate(GameObject target, float degrees, float seconds, TweenSettings settings) {
+    return engine::startOn(target, Property::Rotation, engine::kX, {degrees, 0, 0}, seconds, std::move(settings));
 }
 
-TweenHandle Tween::fade(Fadeable* target, float alpha, float seconds, TweenSpec spec) {
+TweenHandle Tween::fade(Fadeable* target, float alpha, float seconds, TweenSettings settings) {
     auto* component = dynamic_cast<Component*>(target);
     if (target && !component) log::error("Tween: a fade target is not a component");
     if (!component) return {};
     TweenHandle h =
-        engine::startOn(component->gameObject(), Property::Alpha, engine::kX, {alpha, 0, 0}, seconds, std::move(spec));
+        engine::startOn(component->gameObject(), Property::Alpha, engine::kX, {alpha, 0, 0}, seconds, std::move(settings));
     if (auto* t = found(h)) t->component = component->id();
     return h;
 }

@@ -13,8 +13,8 @@ namespace {
 
 constexpr float kTol = 1e-3f;
 
-TweenSpec spec(Ease ease, int loops = 1, LoopKind kind = LoopKind::Restart) {
-    TweenSpec s;
+TweenSettings tween(Ease ease, int loops = 1, LoopKind kind = LoopKind::Restart) {
+    TweenSettings s;
     s.ease = ease;
     s.loops = loops;
     s.loopKind = kind;
@@ -42,7 +42,7 @@ struct Tweens : ::testing::Test {
 
     EngineFixture f;
     GameObject obj;
-    const TweenSpec linear = spec(Ease::Linear);
+    const TweenSettings linear = tween(Ease::Linear);
 };
 
 struct EaseCase {
@@ -94,7 +94,7 @@ struct PropertyCase {
 };
 
 TEST_F(Tweens, EachPropertyReachesHalfwayAtHalfTime) {
-    const TweenSpec lin = linear;
+    const TweenSettings lin = linear;
     const PropertyCase cases[] = {
         {"move", [&](GameObject o) { Tween::move(o, {10, 20, 0}, 1, lin); },
          [](GameObject o) { return o.transform().position().y; }, 60},
@@ -165,7 +165,7 @@ TEST_F(Tweens, LoopKindsAndCounts) {
     };
     for (const auto& c : cases) {
         GameObject o = GameObject::create("looped");
-        const TweenHandle h = Tween::move(o, {10, 0, 0}, 1, spec(Ease::Linear, c.loops, c.kind));
+        const TweenHandle h = Tween::move(o, {10, 0, 0}, 1, tween(Ease::Linear, c.loops, c.kind));
         run(c.at);
         EXPECT_NEAR(o.transform().position().x, c.expectedX, kTol) << static_cast<int>(c.kind) << " x" << c.loops << " @" << c.at;
         EXPECT_EQ(h.isActive(), c.stillActive) << static_cast<int>(c.kind) << " x" << c.loops << " @" << c.at;
@@ -281,7 +281,7 @@ TEST_F(Tweens, ACallbackStartsTheNextTweenFromWhereTheFirstEnded) {
 
 TEST_F(Tweens, ZeroSecondsJumpsAndCompletes) {
     int calls = 0;
-    Tween::scale(obj, 2.0f, 0, spec(Ease::OutQuad, -1)).onComplete([&] { ++calls; });
+    Tween::scale(obj, 2.0f, 0, tween(Ease::OutQuad, -1)).onComplete([&] { ++calls; });
     f.engine.step();
     EXPECT_NEAR(obj.transform().localScale().x, 2, kTol);
     EXPECT_EQ(calls, 1);
