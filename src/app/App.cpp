@@ -10,6 +10,8 @@
 #include "app/ScriptRunner.h"
 #include "app/component_types.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animators.h"
+#include "engine/tween/Tweens.h"
 #include "engine/scene/SceneDirector.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -68,6 +70,8 @@ int runProgram(const std::vector<std::string>& args) {
     Random::seed(options->seed);
     engine::Engine engine;
     registerComponentTypes(engine.registry());
+    engine::installTweens(engine);
+    engine::installAnimators(engine);  // after the tweens: the frame runs them in this order
     startRuntimeAfterFirstScene(engine.config().contentDir);
     if (!loadFirstScene(engine, options->scene)) return kExitNoStart;
 

@@ -1,6 +1,7 @@
 #include "app/component_types.h"
 
 #include "engine/core/Registry.h"
+#include "platform/animation.h"
 #include "game/demo/DemoMessenger.h"
 #include "game/demo/DemoReceiver.h"
 #include "game/demo/DemoSceneSwitch.h"
@@ -12,6 +13,9 @@ namespace lq::app {
 
 // The names are the "type" values of scene and prefab files.
 void registerComponentTypes(lq::engine::Registry& registry) {
+    // Engine
+    registry.add<Animator>("Animator");
+
     // Demo (content/scenes/Demo.scene, DemoNext.scene)
     registry.add<DemoMessenger>("DemoMessenger");
     registry.add<DemoReceiver>("DemoReceiver");

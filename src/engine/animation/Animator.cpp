@@ -219,7 +219,6 @@ std::shared_ptr<void> loadController(const std::string& file) {
 }  // namespace
 
 void installAnimators(Engine& engine) {
-    engine.registry().add<Animator>("Animator");
     engine.resources().registerLoader(typeid(AnimatorController), ".controller.json", loadController);
     auto system = std::make_shared<AnimatorSystem>();
     gAnimators = system.get();

@@ -39,6 +39,7 @@ struct Animators : ::testing::Test {
     Animators() {
         f.engine.registry().add<Tint>("Tint");
         f.engine.registry().add<Jumper>("Jumper");
+        f.engine.registry().add<Animator>("Animator");
         engine::installTweens(f.engine);
         engine::installAnimators(f.engine);
         hand = GameObject::instantiate(Resources::loadPrefab("Test/Animated"));
