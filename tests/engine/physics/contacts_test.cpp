@@ -68,14 +68,14 @@ TEST_F(Contacts, AHandlerMayDestroyTheOtherCollider) {
     f.engine.registry().add<Cutter>("Cutter");
     tool->gameObject().addComponent<Cutter>();
     box("second", {0.5f, 0, 0});
-    moveTool(0.25f);
+    const GameObject pieceObject = piece->gameObject();
+    moveTool(0.25f);  // the frame ends with the cut colliders destroyed
     // The cutter runs first on the tool's side; the destroyed pieces hear nothing more.
     EXPECT_EQ(std::count(events().begin(), events().end(), "cut piece"), 1);
     EXPECT_EQ(std::count(events().begin(), events().end(), "cut second"), 1);
     EXPECT_EQ(std::count(events().begin(), events().end(), "piece<-tool(Untagged)"), 0);
     EXPECT_EQ(Physics2D::overlapPoint({0, 0}), tool);
-    f.engine.step();
-    EXPECT_FALSE(piece->gameObject().getComponent<BoxCollider2D>());
+    EXPECT_FALSE(pieceObject.getComponent<BoxCollider2D>());
 }
 
 }  // namespace
