@@ -138,7 +138,9 @@ enum class ForceMode2D { Force, Impulse };
 // the transform by code is taken over before the next step). Static bodies follow the
 // transform like bare colliders. Bodies never push each other: there is no collision
 // response, only trigger contacts.
-// Scene fields: "bodyType", "gravityScale", "mass".
+// Scene fields: "bodyType", "gravityScale", "mass". A mass that is not positive or a body
+// type out of range logs one warning and is taken as 1 or Dynamic (checked when set and
+// when the body is enabled).
 // While the body is not simulated (disabled, inactive object, no physics system) velocities
 // read zero and forces are dropped.
 class Rigidbody2D : public Component {
@@ -152,7 +154,7 @@ public:
     // Total mass (default 1); rotational inertia follows from the colliders' areas (a body
     // without colliders turns like a unit square of that mass).
     float mass() const { return mass_; }
-    void setMass(float mass);  // values <= 0 are taken as 1
+    void setMass(float mass);
 
     Vec2 velocity() const;  // units per second
     void setVelocity(Vec2 velocity);
@@ -170,6 +172,7 @@ public:
 
 private:
     void settingsChanged();
+    void checkSettings();
 
     BodyType2D bodyType_ = BodyType2D::Dynamic;
     float gravityScale_ = 1;

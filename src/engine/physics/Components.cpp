@@ -138,6 +138,7 @@ void Rigidbody2D::settingsChanged() {
 
 void Rigidbody2D::setBodyType(BodyType2D type) {
     bodyType_ = type;
+    checkSettings();
     settingsChanged();
 }
 
@@ -147,8 +148,22 @@ void Rigidbody2D::setGravityScale(float scale) {
 }
 
 void Rigidbody2D::setMass(float mass) {
-    mass_ = mass > 0 ? mass : 1.0f;
+    mass_ = mass;
+    checkSettings();
     settingsChanged();
+}
+
+void Rigidbody2D::checkSettings() {
+    const std::string name(gameObject().name());
+    if (!(mass_ > 0)) {
+        log::warning("physics: mass " + std::to_string(mass_) + " of " + name + " is not positive; using 1");
+        mass_ = 1;
+    }
+    const int type = static_cast<int>(bodyType_);
+    if (type < 0 || type > static_cast<int>(BodyType2D::Static)) {
+        log::warning("physics: body type " + std::to_string(type) + " of " + name + " is not 0, 1 or 2; using Dynamic");
+        bodyType_ = BodyType2D::Dynamic;
+    }
 }
 
 Vec2 Rigidbody2D::velocity() const {
@@ -184,7 +199,7 @@ void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
 }
 
 void Rigidbody2D::onEnable() {
-    if (mass_ <= 0) mass_ = 1;
+    checkSettings();
     if (auto* s = PhysicsSystem::current()) s->addBody(*this);
 }
 

@@ -123,17 +123,18 @@ bool fixturesTouch(const b2Fixture& a, const b2Fixture& b) {
 b2PolygonShape polygonOf(const Piece& piece) {
     b2PolygonShape s;
     s.m_count = static_cast<int32>(piece.points.size());
-    b2Vec2 c(0, 0);
+    for (int i = 0; i < s.m_count; ++i) s.m_vertices[i] = toB2(piece.points[i]);
+    b2Vec2 weighted(0, 0);
+    float twiceArea = 0;
     for (int i = 0; i < s.m_count; ++i) {
-        s.m_vertices[i] = toB2(piece.points[i]);
-        c += s.m_vertices[i];
-    }
-    for (int i = 0; i < s.m_count; ++i) {
-        const b2Vec2 e = s.m_vertices[(i + 1) % s.m_count] - s.m_vertices[i];
-        s.m_normals[i] = b2Cross(e, 1.0f);
+        const b2Vec2 a = s.m_vertices[i], b = s.m_vertices[(i + 1) % s.m_count];
+        s.m_normals[i] = b2Cross(b - a, 1.0f);
         s.m_normals[i].Normalize();
+        const float w = b2Cross(a, b);
+        twiceArea += w;
+        weighted += w * (a + b);
     }
-    s.m_centroid = (1.0f / static_cast<float>(s.m_count)) * c;
+    s.m_centroid = twiceArea > 0 ? (1.0f / (3.0f * twiceArea)) * weighted : s.m_vertices[0];
     return s;
 }
 
@@ -398,8 +399,14 @@ void PhysicsSystem::step(float seconds) {
     if (!(seconds > 0)) return;
     const int n = std::min(kMaxSubsteps, static_cast<int>(std::ceil(seconds / kMaxSubstep - 1e-3f)));
     for (int i = 0; i < n; ++i) backend_->Step(seconds / static_cast<float>(n), 8, 3);
+    bool moved = false;
     for (auto& [k, host] : hosts_)
-        if (simulated(host)) writeBack(host);
+        if (simulated(host)) {
+            writeBack(host);
+            moved = true;
+        }
+    // Colliders on the moved objects' children follow before contacts are looked for.
+    if (moved) syncTransforms();
     beginContacts();
 }
 

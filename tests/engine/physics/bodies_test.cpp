@@ -78,6 +78,31 @@ TEST_F(Bodies, CodeMayMoveASimulatedBody) {
     EXPECT_NEAR(shape->transform().position().y, 5, 1e-5);
 }
 
+TEST_F(Bodies, ChildCollidersFollowAFallingParentWithinTheStep) {
+    GameObject parent = GameObject::create("parent");
+    parent.addComponent<Rigidbody2D>();
+    auto* child = box("child", {0, 0, 0});
+    child->transform().setParent(parent.transform(), false);
+    child->transform().setLocalPosition({3, 0, 0});
+    f.engine.step();
+    const float y = parent.transform().position().y;
+    ASSERT_LT(y, 0);
+    EXPECT_NEAR(child->bounds().center.y, y, 1e-6);
+}
+
+TEST_F(Bodies, BadSettingsAreReportedAndReplaced) {
+    log::Capture capture;
+    GameObject o = GameObject::create("odd");
+    o.setActive(false);
+    auto* body = o.addComponent<Rigidbody2D>();
+    body->setMass(0);
+    EXPECT_TRUE(capture.contains("mass 0.000000 of odd is not positive; using 1"));
+    EXPECT_FLOAT_EQ(body->mass(), 1);
+    body->setBodyType(static_cast<BodyType2D>(7));
+    EXPECT_TRUE(capture.contains("body type 7 of odd is not 0, 1 or 2; using Dynamic"));
+    EXPECT_EQ(body->bodyType(), BodyType2D::Dynamic);
+}
+
 TEST_F(Bodies, NoTimeNoMotion) {
     auto* shape = box("piece", {0, 0, 0});
     shape->gameObject().addComponent<Rigidbody2D>();
