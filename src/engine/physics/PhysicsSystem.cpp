@@ -27,7 +27,6 @@ constexpr float kMinMassArea = 1e-6f;
 
 uint64_t key(ObjectId id) { return (uint64_t{id.index} << 32) | id.generation; }
 uint64_t key(ComponentId id) { return (uint64_t{id.index} << 32) | id.generation; }
-ComponentId componentOf(uint64_t k) { return {static_cast<uint32_t>(k >> 32), static_cast<uint32_t>(k)}; }
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 
@@ -432,29 +431,36 @@ void PhysicsSystem::beginContacts() {
     std::vector<Pair> begun;
     std::set_difference(now.begin(), now.end(), contacts_.begin(), contacts_.end(), std::back_inserter(begun));
     contacts_ = std::move(now);
-    // Handlers run after the scan, oldest colliders first, so they may change anything.
-    auto serial = [this](uint64_t k) { return colliders_.at(k).serial; };
-    std::sort(begun.begin(), begun.end(), [&](const Pair& a, const Pair& b) {
-        return std::pair(std::min(serial(a.first), serial(a.second)), std::max(serial(a.first), serial(a.second))) <
-               std::pair(std::min(serial(b.first), serial(b.second)), std::max(serial(b.first), serial(b.second)));
+    // Handlers run after the scan, so they may change anything; older colliders first.
+    std::vector<std::pair<ColliderRec*, ColliderRec*>> byAge;
+    for (const Pair& p : begun) {
+        ColliderRec* a = &colliders_.at(p.first);
+        ColliderRec* b = &colliders_.at(p.second);
+        if (b->serial < a->serial) std::swap(a, b);
+        byAge.emplace_back(a, b);
+    }
+    std::sort(byAge.begin(), byAge.end(), [](const auto& x, const auto& y) {
+        return std::pair(x.first->serial, x.second->serial) < std::pair(y.first->serial, y.second->serial);
     });
-    for (const Pair& p : begun) dispatch(p);
+    std::vector<std::pair<ComponentId, ComponentId>> ids;
+    for (auto [a, b] : byAge) ids.emplace_back(a->id, b->id);
+    for (auto [a, b] : ids) {
+        dispatch(a, b);
+        dispatch(b, a);
+    }
 }
 
-void PhysicsSystem::dispatch(const Pair& pair) {
-    const ComponentId ids[2] = {componentOf(pair.first), componentOf(pair.second)};
-    for (int side = 0; side < 2; ++side) {
-        auto* self = dynamic_cast<Collider2D*>(world_.resolve(ids[side]));
-        if (!self) return;
-        for (Component* c : self->gameObject().components()) {
-            auto* handler = dynamic_cast<TriggerHandler2D*>(c);
-            auto* other = dynamic_cast<Collider2D*>(world_.resolve(ids[1 - side]));
-            if (!handler || !other || !takesPart(ids[0]) || !takesPart(ids[1])) continue;
-            try {
-                handler->onTriggerEnter2D(*other);
-            } catch (const std::exception& e) {
-                report(e, *c);
-            }
+void PhysicsSystem::dispatch(ComponentId self, ComponentId other) {
+    auto* me = dynamic_cast<Collider2D*>(world_.resolve(self));
+    if (!me) return;
+    for (Component* c : me->gameObject().components()) {
+        auto* handler = dynamic_cast<TriggerHandler2D*>(c);
+        auto* them = dynamic_cast<Collider2D*>(world_.resolve(other));
+        if (!handler || !them || !takesPart(self) || !takesPart(other)) continue;
+        try {
+            handler->onTriggerEnter2D(*them);
+        } catch (const std::exception& e) {
+            report(e, *c);
         }
     }
 }

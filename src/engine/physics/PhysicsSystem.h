@@ -90,7 +90,7 @@ private:
     void applyMass(Host& host);
     void writeBack(Host& host);
     void beginContacts();
-    void dispatch(const Pair& pair);
+    void dispatch(ComponentId self, ComponentId other);
     bool takesPart(ComponentId id);
     Pose poseOf(ObjectId object) const;
     Host* hostOfBody(ComponentId rigidbody);

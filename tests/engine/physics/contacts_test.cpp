@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "PhysicsFixture.h"
 
 namespace lq::test {
@@ -76,6 +78,21 @@ TEST_F(Contacts, AHandlerMayDestroyTheOtherCollider) {
     EXPECT_EQ(std::count(events().begin(), events().end(), "piece<-tool(Untagged)"), 0);
     EXPECT_EQ(Physics2D::overlapPoint({0, 0}), tool);
     EXPECT_FALSE(pieceObject.getComponent<BoxCollider2D>());
+}
+
+class Thrower : public Component, public TriggerHandler2D {
+public:
+    static void describe(TypeBuilder<Thrower>&) {}
+    void onTriggerEnter2D(Collider2D&) override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(Contacts, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
+    f.engine.registry().add<Thrower>("Thrower");
+    tool->gameObject().addComponent<Thrower>();
+    log::Capture capture;
+    moveTool(0);
+    EXPECT_TRUE(capture.contains("Thrower.onTriggerEnter2D threw: boom"));
+    EXPECT_EQ(events(), (std::vector<std::string>{"tool<-piece(Player)", "piece<-tool(Untagged)"}));
 }
 
 }  // namespace
