@@ -196,16 +196,17 @@ bool PhysicsSystem::simulated(const Host& host) {
     return host.rigidbody.generation && host.body->GetType() != b2_staticBody;
 }
 
-// Transform-driven bodies follow their object; simulated ones only when code moved it.
-void PhysicsSystem::place(Host& host) {
-    const Pose p = poseOf(host.object);
-    if (simulated(host)) {
-        if (p == host.written) return;
-        host.written = p;
-    }
+void PhysicsSystem::moveBody(Host& host, const Pose& p) {
+    host.written = p;
     const b2Vec2 at(p.x, p.y);
     const float angle = p.degrees * kRadiansPerDegree;
     if (host.body->GetPosition() != at || host.body->GetAngle() != angle) host.body->SetTransform(at, angle);
+}
+
+// Transform-driven bodies follow their object; simulated ones only when code moved it.
+void PhysicsSystem::place(Host& host) {
+    const Pose p = poseOf(host.object);
+    if (!simulated(host) || !(p == host.written)) moveBody(host, p);
 }
 
 void PhysicsSystem::writeBack(Host& host) {
@@ -221,8 +222,9 @@ void PhysicsSystem::applyBodySettings(Host& host) {
     if (rb && rb->bodyType() == BodyType2D::Dynamic) type = b2_dynamicBody;
     if (rb && rb->bodyType() == BodyType2D::Kinematic) type = b2_kinematicBody;
     if (host.body->GetType() != type) {
+        // The transform is where the object is now, whichever side drove it before.
         host.body->SetType(type);
-        host.written = poseOf(host.object);
+        moveBody(host, poseOf(host.object));
     }
     host.body->SetGravityScale(rb ? rb->gravityScale() : 1.0f);
     applyMass(host);

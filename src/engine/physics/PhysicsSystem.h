@@ -85,6 +85,7 @@ private:
     void releaseHost(Host& host);
     bool simulated(const Host& host);
     void place(Host& host);
+    void moveBody(Host& host, const Pose& pose);
     void rebuild(ColliderRec& rec);
     void applyBodySettings(Host& host);
     void applyMass(Host& host);

@@ -67,6 +67,18 @@ TEST_F(Bodies, BodyTypesAndImpulses) {
     EXPECT_NEAR(shape->transform().position().y, y + 1, 1e-4);
 }
 
+TEST_F(Bodies, AStaticBodyMadeDynamicStartsWhereItsTransformIs) {
+    auto* shape = box("piece", {0, 0, 0});
+    auto* body = shape->gameObject().addComponent<Rigidbody2D>();
+    body->setBodyType(BodyType2D::Static);
+    f.engine.step();
+    shape->transform().setPosition({4, 2, 0});  // carried along by its parent or an animation
+    body->setBodyType(BodyType2D::Dynamic);
+    f.engine.step();
+    EXPECT_NEAR(shape->transform().position().x, 4, 1e-5);
+    EXPECT_NEAR(shape->transform().position().y, 2 - fallen(9.81f, 1), 1e-4);
+}
+
 TEST_F(Bodies, CodeMayMoveASimulatedBody) {
     auto* shape = box("piece", {0, 0, 0});
     shape->gameObject().addComponent<Rigidbody2D>()->setGravityScale(0);
