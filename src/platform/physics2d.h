@@ -132,7 +132,8 @@ private:
 enum class BodyType2D { Dynamic, Kinematic, Static };  // scene files: 0, 1, 2
 enum class ForceMode2D { Force, Impulse };
 
-// A rigid body on the object; the object's colliders move with it. Dynamic bodies fall under
+// A rigid body on the object; the object's own colliders move with it (colliders on child
+// objects are not part of it: they follow their transforms, which follow the body). Dynamic bodies fall under
 // gravity times the gravity scale and take forces; kinematic ones keep their velocity; both
 // write their position and rotation to the transform after each physics step (a move of
 // the transform by code is taken over before the next step). Static bodies follow the
