@@ -11,6 +11,7 @@
 #include "app/component_types.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animators.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/scene/SceneDirector.h"
 #include "platform/log.h"
@@ -72,6 +73,7 @@ int runProgram(const std::vector<std::string>& args) {
     registerComponentTypes(engine.registry());
     engine::installTweens(engine);
     engine::installAnimators(engine);  // after the tweens: the frame runs them in this order
+    engine::installPhysics2D(engine);
     startRuntimeAfterFirstScene(engine.config().contentDir);
     if (!loadFirstScene(engine, options->scene)) return kExitNoStart;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "platform/animation.h"
+#include "platform/physics2d.h"
 #include "game/demo/DemoMessenger.h"
 #include "game/demo/DemoReceiver.h"
 #include "game/demo/DemoSceneSwitch.h"
@@ -15,6 +16,10 @@ namespace lq::app {
 void registerComponentTypes(lq::engine::Registry& registry) {
     // Engine
     registry.add<Animator>("Animator");
+    registry.add<BoxCollider2D>("BoxCollider2D");
+    registry.add<CircleCollider2D>("CircleCollider2D");
+    registry.add<PolygonCollider2D>("PolygonCollider2D");
+    registry.add<Rigidbody2D>("Rigidbody2D");
 
     // Demo (content/scenes/Demo.scene, DemoNext.scene)
     registry.add<DemoMessenger>("DemoMessenger");

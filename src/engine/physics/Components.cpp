@@ -241,10 +241,6 @@ void Physics2D::syncTransforms() {
 namespace lq::engine {
 
 void installPhysics2D(Engine& engine) {
-    engine.registry().add<BoxCollider2D>("BoxCollider2D");
-    engine.registry().add<CircleCollider2D>("CircleCollider2D");
-    engine.registry().add<PolygonCollider2D>("PolygonCollider2D");
-    engine.registry().add<Rigidbody2D>("Rigidbody2D");
     auto system = std::make_shared<PhysicsSystem>(engine.world());
     engine.addSystem(Phase::Physics, [system, &engine] { system->step(engine.clock().deltaTime); });
 }

@@ -24,8 +24,9 @@ namespace lq::engine {
 class Engine;
 class World;
 
-// Registers the collider and rigid body types and plugs the system into the frame's physics
-// phase. Call once per engine, before the first scene loads.
+// Plugs the system into the frame's physics phase. Call once per engine, before the first
+// scene loads; the collider and body types are registered with the others
+// (src/app/component_types.cpp).
 void installPhysics2D(Engine& engine);
 
 class PhysicsSystem {

@@ -20,6 +20,10 @@ public:
 
 struct PhysicsFixture : ::testing::Test {
     PhysicsFixture() {
+        f.engine.registry().add<BoxCollider2D>("BoxCollider2D");
+        f.engine.registry().add<CircleCollider2D>("CircleCollider2D");
+        f.engine.registry().add<PolygonCollider2D>("PolygonCollider2D");
+        f.engine.registry().add<Rigidbody2D>("Rigidbody2D");
         engine::installPhysics2D(f.engine);
         f.engine.registry().add<TriggerRecorder>("TriggerRecorder");
     }
