@@ -41,7 +41,9 @@ public:
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }  // samples per second per channel
     int samples() const { return static_cast<int>(data_.size()) / channels_; }  // per channel
-    float length() const { return static_cast<float>(samples()) / static_cast<float>(frequency_); }  // seconds
+    float length() const {
+        return static_cast<float>(samples()) / static_cast<float>(frequency_);
+    }  // seconds
     std::span<const float> data() const { return data_; }
 
 private:
@@ -105,7 +107,7 @@ private:
 // The ear of the scene: master volume and pause over every source.
 class AudioListener {
 public:
-    static float volume();  // [0, 1], 1 at start; kept for the run, across scenes
+    static float volume();                // [0, 1], 1 at start; kept for the run, across scenes
     static void setVolume(float volume);  // clamped to [0, 1]
     static bool pause();
     static void setPause(bool paused);
@@ -117,7 +119,8 @@ void readClip(const nlohmann::json& j, std::shared_ptr<AudioClip>& out, FieldCon
 
 // Scene field reader: a clip by resource path (Resources::load<AudioClip>). "" or null: no
 // clip; a path with nothing behind it: no clip and one log line; not a string: a load error.
-template <> struct FieldCodec<std::shared_ptr<AudioClip>> {
+template <>
+struct FieldCodec<std::shared_ptr<AudioClip>> {
     static void read(const nlohmann::json& j, std::shared_ptr<AudioClip>& v, FieldContext& c) {
         codec_detail::readClip(j, v, c);
     }

@@ -29,8 +29,8 @@ enum class AudioOutput {
 
 struct AudioSettings {
     AudioOutput output = AudioOutput::None;
-    int frequency = 44100;      // device samples per second
-    int bufferFrames = 1024;    // device buffer; smaller is lower latency, more wake-ups
+    int frequency = 44100;    // device samples per second
+    int bufferFrames = 1024;  // device buffer; smaller is lower latency, more wake-ups
 };
 
 // Registers AudioSource, the ".wav" clip loader, and the mixer's advance in the Input

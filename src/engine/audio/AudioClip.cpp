@@ -18,7 +18,8 @@ std::shared_ptr<AudioClip> AudioClip::create(std::string name, std::vector<float
                    std::to_string(channels) + " channels at " + std::to_string(frequency) + " Hz; not made");
         return nullptr;
     }
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(interleaved), channels, frequency));
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::move(name), std::move(interleaved), channels, frequency));
 }
 
 namespace codec_detail {
@@ -65,7 +66,8 @@ std::shared_ptr<AudioClip> decodeWav(const std::string& file) {
     const size_t floats = bytes / sizeof(float) / channels * channels;
     std::vector<float> samples(floats);
     std::memcpy(samples.data(), work.data(), floats * sizeof(float));
-    return AudioClip::create(std::filesystem::path(file).stem().string(), std::move(samples), channels, spec.freq);
+    return AudioClip::create(std::filesystem::path(file).stem().string(), std::move(samples), channels,
+                             spec.freq);
 }
 
 }  // namespace lq::engine

@@ -20,11 +20,13 @@ class AudioMixer::Device {
 public:
     static std::unique_ptr<Device> open(const AudioSettings& settings) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            log::warning(std::string("audio: no sound device (") + SDL_GetError() + "); sounds are timed but silent");
+            log::warning(std::string("audio: no sound device (") + SDL_GetError() +
+                         "); sounds are timed but silent");
             return nullptr;
         }
         if (Mix_OpenAudio(settings.frequency, MIX_DEFAULT_FORMAT, 2, settings.bufferFrames) != 0) {
-            log::warning(std::string("audio: no sound device (") + Mix_GetError() + "); sounds are timed but silent");
+            log::warning(std::string("audio: no sound device (") + Mix_GetError() +
+                         "); sounds are timed but silent");
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
@@ -75,7 +77,9 @@ private:
 
     Device() = default;
 
-    static int volumeOf(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+    static int volumeOf(float gain) {
+        return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    }
 
     int takeChannel() {
         if (free_.empty()) {
@@ -101,8 +105,8 @@ private:
         }
         if (auto it = sounds_.find(clip.get()); it != sounds_.end()) return it->second.chunk;
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip->channels()), clip->frequency(), format_,
-                              static_cast<Uint8>(channels_), frequency_) < 0) {
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip->channels()), clip->frequency(),
+                              format_, static_cast<Uint8>(channels_), frequency_) < 0) {
             log::error("audio: cannot convert '" + clip->name() + "' for the device: " + SDL_GetError());
             return nullptr;
         }
@@ -117,7 +121,8 @@ private:
             log::error("audio: cannot convert '" + clip->name() + "' for the device: " + SDL_GetError());
             return nullptr;
         }
-        sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(cvt.needed ? cvt.len_cvt : bytes));
+        sound.chunk =
+            Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(cvt.needed ? cvt.len_cvt : bytes));
         if (!sound.chunk) return nullptr;
         return sounds_.emplace(clip.get(), std::move(sound)).first->second.chunk;
     }
@@ -174,7 +179,9 @@ AudioMixer::Voice* AudioMixer::find(uint64_t voice) {
     return it == voices_.end() ? nullptr : &*it;
 }
 
-const AudioMixer::Voice* AudioMixer::find(uint64_t voice) const { return const_cast<AudioMixer*>(this)->find(voice); }
+const AudioMixer::Voice* AudioMixer::find(uint64_t voice) const {
+    return const_cast<AudioMixer*>(this)->find(voice);
+}
 
 void AudioMixer::stopIf(const std::function<bool(const Voice&)>& ends) {
     for (Voice& v : voices_)

@@ -112,8 +112,9 @@ namespace lq::engine {
 
 void installAudio(Engine& engine, AudioSettings settings) {
     engine.registry().add<AudioSource>("AudioSource");
-    engine.resources().registerLoader(typeid(AudioClip), ".wav",
-                                      [](const std::string& file) { return std::shared_ptr<void>(decodeWav(file)); });
+    engine.resources().registerLoader(typeid(AudioClip), ".wav", [](const std::string& file) {
+        return std::shared_ptr<void>(decodeWav(file));
+    });
     auto mixer = std::make_shared<AudioMixer>(settings);
     engine.addSystem(Phase::Input, [mixer, &engine, last = engine.clock().unscaledTime]() mutable {
         // Real frame time, from the double clock so long runs do not drift.

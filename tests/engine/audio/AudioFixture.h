@@ -7,9 +7,9 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/temp_dir.h"
 #include "platform/audio.h"
 #include "platform/scene.h"
-#include "engine/temp_dir.h"
 
 namespace lq::test {
 

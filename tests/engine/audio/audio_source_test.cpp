@@ -108,11 +108,12 @@ TEST_F(Audio, VolumeAndMuteChangeWhatIsHeardNotTheTiming) {
         bool mute;
         float heard;
     } cases[] = {
-        {1, 1, false, 1}, {0, 1, false, 0}, {1, 0.5f, false, 0.5f}, {0.5f, 0.5f, false, 0.25f},
+        {1, 1, false, 1}, {0, 1, false, 0},  {1, 0.5f, false, 0.5f}, {0.5f, 0.5f, false, 0.25f},
         {1, 1, true, 0},  {2, -1, false, 0}, {-3, 0.8f, false, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "master " << c.master << " volume " << c.volume << " mute " << c.mute);
+        SCOPED_TRACE(testing::Message()
+                     << "master " << c.master << " volume " << c.volume << " mute " << c.mute);
         AudioSource* s = f.source(clip);
         s->play();
         AudioListener::setVolume(c.master);
