@@ -11,6 +11,7 @@
 #include "app/component_types.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animators.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/scene/SceneDirector.h"
@@ -74,6 +75,9 @@ int runProgram(const std::vector<std::string>& args) {
     engine::installTweens(engine);
     engine::installAnimators(engine);  // after the tweens: the frame runs them in this order
     engine::installPhysics2D(engine);
+    engine::AudioSettings audio;
+    if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
+    engine::installAudio(engine, audio);
     startRuntimeAfterFirstScene(engine.config().contentDir);
     if (!loadFirstScene(engine, options->scene)) return kExitNoStart;
 

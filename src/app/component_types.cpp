@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "platform/animation.h"
+#include "platform/audio.h"
 #include "platform/physics2d.h"
 #include "game/demo/DemoMessenger.h"
 #include "game/demo/DemoReceiver.h"
@@ -16,6 +17,7 @@ namespace lq::app {
 void registerComponentTypes(lq::engine::Registry& registry) {
     // Engine
     registry.add<Animator>("Animator");
+    registry.add<AudioSource>("AudioSource");
     registry.add<BoxCollider2D>("BoxCollider2D");
     registry.add<CircleCollider2D>("CircleCollider2D");
     registry.add<PolygonCollider2D>("PolygonCollider2D");

@@ -33,8 +33,8 @@ struct AudioSettings {
     int bufferFrames = 1024;  // device buffer; smaller is lower latency, more wake-ups
 };
 
-// Registers AudioSource, the ".wav" clip loader, and the mixer's advance in the Input
-// phase. Call once per engine, before the first scene loads; the mixer lives as long as
+// Registers the ".wav" clip loader and adds the mixer's advance to the Input phase
+// (AudioSource is registered with the other component types, src/app/component_types.cpp). Call once per engine, before the first scene loads; the mixer lives as long as
 // the engine, and with it the listener's volume and pause.
 void installAudio(Engine& engine, AudioSettings settings = {});
 

@@ -111,7 +111,6 @@ void AudioListener::setPause(bool paused) {
 namespace lq::engine {
 
 void installAudio(Engine& engine, AudioSettings settings) {
-    engine.registry().add<AudioSource>("AudioSource");
     engine.resources().registerLoader(typeid(AudioClip), ".wav", [](const std::string& file) {
         return std::shared_ptr<void>(decodeWav(file));
     });

@@ -47,6 +47,7 @@ inline std::string wavBytes(int channels, int rate, int bits, const std::vector<
 struct AudioFixture {
     explicit AudioFixture(engine::AudioSettings settings = {}) : engine(config(content)) {
         std::filesystem::create_directories(content.path() / "resources" / "Test");
+        engine.registry().add<AudioSource>("AudioSource");
         engine::installAudio(engine, settings);
     }
     static engine::EngineConfig config(const TempDir& dir) {
