@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "platform/event_system.h"
 #include "platform/log.h"
 
 namespace lq {
@@ -21,7 +22,10 @@ InputSystem::~InputSystem() {
 
 InputSystem* InputSystem::current() { return gCurrent; }
 
-void InputSystem::beginFrame() { queue_.putBack(frame_.advance(queue_.take())); }
+void InputSystem::beginFrame() {
+    queue_.putBack(frame_.advance(queue_.take()));
+    pointers_.dispatch(frame_);
+}
 
 void installInput(Engine& engine) {
     auto system = std::make_shared<InputSystem>();
@@ -94,6 +98,20 @@ bool Input::getKey(KeyCode key) {
 bool Input::getKeyUp(KeyCode key) {
     const auto* f = frame();
     return f && f->keyUp(key);
+}
+
+bool EventSystem::isPointerOverGameObject() {
+    return !engine::raycastTargets(Input::mousePosition()).empty();
+}
+
+GameObject EventSystem::currentSelectedGameObject() {
+    engine::InputSystem* system = engine::InputSystem::current();
+    const GameObject selected = system ? system->pointers().selected() : GameObject{};
+    return selected ? selected : GameObject{};
+}
+
+void EventSystem::setSelectedGameObject(GameObject object) {
+    if (engine::InputSystem* system = engine::InputSystem::current()) system->pointers().select(object);
 }
 
 }  // namespace lq

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/input/InputQueue.h"
+#include "engine/input/PointerDispatcher.h"
 #include "platform/scene.h"
 
 namespace lq::engine {
@@ -28,13 +29,15 @@ public:
 
     InputQueue& queue() { return queue_; }
     const InputFrame& frame() const { return frame_; }
-    // Applies the queued events as this frame's state; the engine calls it first thing in
-    // the input phase.
+    PointerDispatcher& pointers() { return pointers_; }
+    // Applies the queued events as this frame's state, then sends the UI pointer events;
+    // the engine calls it first thing in the input phase.
     void beginFrame();
 
 private:
     InputQueue queue_;
     InputFrame frame_;
+    PointerDispatcher pointers_;
 };
 
 void installInput(Engine& engine);
