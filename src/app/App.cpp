@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animators.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/scene/SceneDirector.h"
@@ -72,6 +73,7 @@ int runProgram(const std::vector<std::string>& args) {
     Random::seed(options->seed);
     engine::Engine engine;
     registerComponentTypes(engine.registry());
+    engine::installInput(engine);
     engine::installTweens(engine);
     engine::installAnimators(engine);  // after the tweens: the frame runs them in this order
     engine::installPhysics2D(engine);
