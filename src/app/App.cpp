@@ -9,6 +9,7 @@
 #include "app/ScriptRunner.h"
 #include "app/component_types.h"
 #include "engine/Engine.h"
+#include "engine/draw/Drawing.h"
 #include "engine/scene/SceneDirector.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -67,6 +68,7 @@ int runProgram(const std::vector<std::string>& args) {
     Random::seed(options->seed);
     engine::Engine engine;
     registerComponentTypes(engine.registry());
+    engine::installDrawing(engine, options->screenWidth, options->screenHeight);
     if (!loadFirstScene(engine, options->scene)) return kExitNoStart;
 
     const int code =

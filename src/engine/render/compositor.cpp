@@ -210,6 +210,7 @@ bool makeSampler(CachedTexture* texture, RectI requested, const Affine2D& transf
 }
 
 struct Prepared {
+    std::uint64_t id = 0;
     Key key;
     pixman_box32_t bounds{};  // empty: draws nothing
     Sampler source, mask;
@@ -217,6 +218,7 @@ struct Prepared {
 };
 
 struct Drawn {
+    std::uint64_t id = 0;
     Key key;
     pixman_box32_t bounds{};
 };
@@ -224,6 +226,8 @@ struct Drawn {
 }  // namespace
 
 struct Compositor::Impl {
+    static constexpr std::uint64_t kPositional = std::uint64_t{1} << 63;
+
     FrameBuffer frame;
     Image target;
     std::vector<std::uint32_t> scratchBits;
@@ -232,6 +236,11 @@ struct Compositor::Impl {
     std::unordered_map<std::uint64_t, std::unique_ptr<CachedTexture>> cache;
     std::vector<Prepared> current;
     std::vector<Drawn> previous;
+    std::unordered_map<std::uint64_t, std::size_t> before;  // identity -> position in previous
+    std::vector<bool> matched;  // previous items found again
+    std::vector<long> matchedAt;  // current item -> its previous position, -1: new
+    std::vector<int> tails, links;
+    std::vector<bool> kept;  // current items whose stacking is unchanged
     bool full = true;
     std::uint64_t frameNumber = 0;
     Stats stats;
@@ -301,28 +310,67 @@ struct Compositor::Impl {
                     p.bounds);
     }
 
-    void collectDirty(Region& dirty) const {
+    // An item's identity between composes: its key, or its position when it has none.
+    static std::uint64_t identity(const DrawItem& item, std::size_t index) {
+        return item.key != 0 ? item.key : kPositional | index;
+    }
+
+    // Marks the matched items that keep their stacking: the longest run of them whose previous
+    // positions rise (patience sorting). Every other matched item was restacked.
+    void findKeptOrder() {
+        const std::size_t n = matchedAt.size();
+        tails.clear();
+        links.assign(n, -1);
+        kept.assign(n, false);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (matchedAt[i] < 0) continue;
+            auto slot = std::lower_bound(tails.begin(), tails.end(), matchedAt[i],
+                                         [&](int t, long at) { return matchedAt[t] < at; });
+            links[i] = slot == tails.begin() ? -1 : *(slot - 1);
+            if (slot == tails.end()) tails.push_back(static_cast<int>(i));
+            else *slot = static_cast<int>(i);
+        }
+        for (int i = tails.empty() ? -1 : tails.back(); i >= 0; i = links[i]) kept[i] = true;
+    }
+
+    void collectDirty(Region& dirty) {
         if (full) {
             dirty.add({0, 0, frame.width(), frame.height()});
             return;
         }
-        const std::size_t n = std::max(previous.size(), current.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i < previous.size() && i < current.size()) {
-                const Key& was = previous[i].key;
-                const Prepared& now = current[i];
-                if (was == now.key) continue;
-                const bool contentOnly = was.sameExceptRevision(now.key) && now.source.texture &&
-                                         now.source.texture->previousRevision == was.revision &&
+        before.clear();
+        for (std::size_t i = 0; i < previous.size(); ++i) before.emplace(previous[i].id, i);
+        matched.assign(previous.size(), false);
+        matchedAt.assign(current.size(), -1);
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            auto found = before.find(current[i].id);
+            if (found == before.end() || matched[found->second]) continue;
+            matched[found->second] = true;
+            matchedAt[i] = static_cast<long>(found->second);
+        }
+        findKeptOrder();
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            const Prepared& now = current[i];
+            if (matchedAt[i] < 0) {  // new to the list
+                dirty.add(now.bounds);
+                continue;
+            }
+            const Drawn& was = previous[matchedAt[i]];
+            if (kept[i]) {
+                if (was.key == now.key) continue;
+                const bool contentOnly = was.key.sameExceptRevision(now.key) && now.source.texture &&
+                                         now.source.texture->previousRevision == was.key.revision &&
                                          now.source.texture->revision == now.key.revision;
                 if (contentOnly) {
                     dirty.add(uploadBounds(now));
                     continue;
                 }
             }
-            if (i < previous.size()) dirty.add(previous[i].bounds);
-            if (i < current.size()) dirty.add(current[i].bounds);
+            dirty.add(was.bounds);
+            dirty.add(now.bounds);
         }
+        for (std::size_t i = 0; i < previous.size(); ++i)
+            if (!matched[i]) dirty.add(previous[i].bounds);  // gone from the list
     }
 
     pixman_image_t* scratchImage() {
@@ -430,14 +478,17 @@ void Compositor::compose(std::span<const DrawItem> items) {
     ++m.frameNumber;
     m.stats = {};
     m.current.clear();
-    for (const DrawItem& item : items) m.current.push_back(m.prepare(item));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        m.current.push_back(m.prepare(items[i]));
+        m.current.back().id = Impl::identity(items[i], i);
+    }
     if (m.target) {
         Region dirty;
         m.collectDirty(dirty);
         m.redraw(items, dirty);
     }
     m.previous.clear();
-    for (const Prepared& p : m.current) m.previous.push_back({p.key, p.bounds});
+    for (const Prepared& p : m.current) m.previous.push_back({p.id, p.key, p.bounds});
     m.full = false;
     m.evict();
 }
