@@ -142,6 +142,10 @@ struct Sampler {
     bool bilinear = false;
     bool shiftOnly = false;  // whole-pixel move: no transform, so pixman takes its plain paths
     int shiftX = 0, shiftY = 0;
+    // The transform starts at the corner of `bounds`: 16.16 scale factors then multiply small
+    // offsets, not whole frame coordinates (a 1-texel picture stretched far from the origin
+    // would otherwise sample past its edge).
+    int originX = 0, originY = 0;
     pixman_transform_t transform{};  // frame pixel -> rect pixel, rows top-down
     pixman_box32_t bounds{};         // frame pixels it can touch
 
@@ -198,14 +202,17 @@ bool makeSampler(CachedTexture* texture, RectI requested, const Affine2D& transf
     if (out.shiftOnly) {
         out.shiftX = static_cast<int>(std::round(p.tx));
         out.shiftY = static_cast<int>(std::round(p.ty));
-    } else {
-        pixman_f_transform_t f;
-        pixman_f_transform_init_identity(&f);
-        f.m[0][0] = p.a, f.m[0][1] = p.c, f.m[0][2] = p.tx;
-        f.m[1][0] = p.b, f.m[1][1] = p.d, f.m[1][2] = p.ty;
-        if (!pixman_transform_from_pixman_f_transform(&out.transform, &f)) return false;
     }
     out.bounds = out.box(0, 0, out.rect.width, out.rect.height, frameW, frameH);
+    if (!out.shiftOnly) {
+        out.originX = out.bounds.x1, out.originY = out.bounds.y1;
+        const Xf q = p * Xf::translation(out.originX, out.originY);
+        pixman_f_transform_t f;
+        pixman_f_transform_init_identity(&f);
+        f.m[0][0] = q.a, f.m[0][1] = q.c, f.m[0][2] = q.tx;
+        f.m[1][0] = q.b, f.m[1][1] = q.d, f.m[1][2] = q.ty;
+        if (!pixman_transform_from_pixman_f_transform(&out.transform, &f)) return false;
+    }
     return true;
 }
 
@@ -414,10 +421,10 @@ struct Compositor::Impl {
         for (int i = 0; i < count; ++i) {
             const pixman_box32_t& box = boxes[i];
             const int w = box.x2 - box.x1, h = box.y2 - box.y1;
-            const int sx = box.x1 + (p.source.shiftOnly ? p.source.shiftX : 0);
-            const int sy = box.y1 + (p.source.shiftOnly ? p.source.shiftY : 0);
-            const int mx = box.x1 + (p.mask.shiftOnly ? p.mask.shiftX : 0);
-            const int my = box.y1 + (p.mask.shiftOnly ? p.mask.shiftY : 0);
+            const int sx = box.x1 + (p.source.shiftOnly ? p.source.shiftX : -p.source.originX);
+            const int sy = box.y1 + (p.source.shiftOnly ? p.source.shiftY : -p.source.originY);
+            const int mx = box.x1 + (p.mask.shiftOnly ? p.mask.shiftX : -p.mask.originX);
+            const int my = box.y1 + (p.mask.shiftOnly ? p.mask.shiftY : -p.mask.originY);
             if (staged) {
                 pixman_image_composite32(PIXMAN_OP_SRC, source.get(), solid.get(), stage, sx, sy, 0, 0,
                                          box.x1, box.y1, w, h);

@@ -110,6 +110,18 @@ TEST(Compositor, TransformsAndSourceRectangles) {
     }
 }
 
+// 16.16 scale factors lose precision: it must not show far from the frame's origin.
+TEST(Compositor, StretchedTexelCoversItsWholeAreaAnywhere) {
+    Texture2D white = picture({"W"});
+    Compositor compositor(720, 1280);
+    const DrawItem items[] = {sprite(white, {100, 0, 0, 100, 0, 0}), sprite(white, {100, 0, 0, 100, 600, 1150})};
+    compositor.compose(items);
+    for (const RectI area : {RectI{0, 0, 100, 100}, RectI{600, 1150, 100, 100}}) {
+        const std::vector<std::uint8_t> rgb = compositor.frame().readPixels(area, TextureFormat::RGB24);
+        EXPECT_EQ(std::count(rgb.begin(), rgb.end(), 255), 100 * 100 * 3);
+    }
+}
+
 TEST(Compositor, BilinearEdgesFadeOverHalfATexel) {
     Texture2D texel = picture({"W"});
     const DrawItem item = sprite(texel, {4, 0, 0, 4, 4, 0}, FilterMode::Bilinear);  // 4 pixels a texel
