@@ -20,6 +20,19 @@ constexpr int kMaxFillMask = 2048;  // a fill mask's side, in pixels
 Affine2D translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
 Affine2D scale(float x, float y) { return {x, 0, 0, y, 0, 0}; }
 
+// Float rounding leaves unturned, unscaled items a hair off whole pixels (an orthographic size
+// of 6.4 is not exact); settled, they are copied exactly and on the compositor's fast path.
+// `round` puts them on whole pixels however far off they are (text, for sharp glyphs).
+void snapToPixels(Affine2D& m, bool round = false) {
+    constexpr float kNearScale = 1e-4f, kNearPixel = 1e-3f;
+    if (std::abs(m.a - 1) >= kNearScale || std::abs(m.d - 1) >= kNearScale || std::abs(m.b) >= kNearScale ||
+        std::abs(m.c) >= kNearScale)
+        return;
+    const float x = std::round(m.tx), y = std::round(m.ty);
+    if (!round && (std::abs(m.tx - x) >= kNearPixel || std::abs(m.ty - y) >= kNearPixel)) return;
+    m = translate(x, y);
+}
+
 std::uint64_t keyOf(const Component& c) {
     return static_cast<std::uint64_t>(c.id().generation) << 32 | c.id().index;
 }
@@ -208,6 +221,7 @@ struct DrawSystem::Walk {
             item.texture = r.sprite->texture().get();
             item.rect = r.sprite->rect();
             item.transform = camera * s.world * spriteLocal(*r.sprite, r.flipX, r.flipY);
+            snapToPixels(item.transform);
             item.tint = r.color;
             item.filter = item.texture->filterMode();
             if (r.maskInteraction == MaskInteraction::VisibleInsideMask) {
@@ -230,6 +244,7 @@ struct DrawSystem::Walk {
         item.rect = source;
         item.filter = texture->filterMode();
         item.transform = toScreen * translate(r.x, r.y) * scale(r.width / source.width, r.height / source.height);
+        snapToPixels(item.transform);
         return item;
     }
 
@@ -301,16 +316,10 @@ struct DrawSystem::Walk {
         item.rect = {0, 0, t.width(), t.height()};
         item.transform = toScreen * translate(x, y) * scale(1 / pixels, 1 / pixels);
         item.tint = {1, 1, 1, text.color.a * alpha};
-        snapToPixels(item.transform);
+        snapToPixels(item.transform, true);
         ui.push_back(item);
     }
 
-    // Text drawn unturned at its own pixels is copied exactly, on whole pixels.
-    static void snapToPixels(Affine2D& m) {
-        constexpr float kNear = 1e-3f;
-        if (std::abs(m.a - 1) < kNear && std::abs(m.d - 1) < kNear && std::abs(m.b) < kNear && std::abs(m.c) < kNear)
-            m = translate(std::round(m.tx), std::round(m.ty));
-    }
 };
 
 // ---- the frame

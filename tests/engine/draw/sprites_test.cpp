@@ -178,6 +178,25 @@ TEST(SpriteDrawing, MovingOneDrawerRecomposesOnlyItsArea) {
     EXPECT_EQ(DrawFixture::pixel(6, 16), 0x0000ffu);
 }
 
+TEST(SpriteDrawing, ItemsAHairOffWholePixelsSettleOnThem) {
+    DrawFixture f(720, 1280);
+    f.camera->orthographicSize = 6.4f;  // 100 pixels a unit, not exactly in floats
+    SpriteRenderer* near = f.drawer("near", DrawFixture::plain(200, 300), 1.37f, -2.91f);
+    near->sprite = Sprite::create(near->sprite->texture(), {0, 0, 200, 300}, {0.5f, 0.5f}, 100);
+    f.drawer("between", DrawFixture::plain(2, 2), 0.005f, 0)->sprite = near->sprite;
+    f.frame();
+    const std::span<const DrawItem> items = f.drawing->drawList();
+    ASSERT_EQ(items.size(), 2u);
+    const Affine2D& m = items[0].transform;
+    EXPECT_EQ(m.a, 1);
+    EXPECT_EQ(m.b, 0);
+    EXPECT_EQ(m.c, 0);
+    EXPECT_EQ(m.d, 1);
+    EXPECT_EQ(m.tx, 360 + 137 - 100);
+    EXPECT_EQ(m.ty, 640 - 291 - 150);
+    EXPECT_NEAR(items[1].transform.tx, 360.5f - 100, 1e-3);  // half a pixel off stays off
+}
+
 TEST(Screen, CaptureReadsTheDrawnFrame) {
     DrawFixture f(6, 4);
     f.drawer("red", DrawFixture::plain(2, 1, {1, 0, 0, 1}), -3, -2);
