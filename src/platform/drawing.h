@@ -37,8 +37,8 @@ public:
     // pivot normalised in the rectangle ((0.5, 0.5): the centre). A null or empty texture, or
     // a rectangle outside it, logs one warning and returns null; pixelsPerUnit <= 0 logs one
     // warning and uses 100.
-    static std::shared_ptr<Sprite> create(std::shared_ptr<Texture2D> texture, RectI rect, Vec2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100);
+    static std::shared_ptr<Sprite> create(std::shared_ptr<Texture2D> texture, RectI rect,
+                                          Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
 
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
     RectI rect() const { return rect_; }
@@ -53,11 +53,13 @@ private:
     float pixelsPerUnit_ = 100;
 };
 
-template <> struct FieldCodec<std::shared_ptr<Sprite>> {
+template <>
+struct FieldCodec<std::shared_ptr<Sprite>> {
     static void read(const nlohmann::json& j, std::shared_ptr<Sprite>& v, FieldContext& c);
     static void remap(std::shared_ptr<Sprite>&, const ObjectRemap&) {}
 };
-template <> struct FieldCodec<std::shared_ptr<Texture2D>> {
+template <>
+struct FieldCodec<std::shared_ptr<Texture2D>> {
     static void read(const nlohmann::json& j, std::shared_ptr<Texture2D>& v, FieldContext& c);
     static void remap(std::shared_ptr<Texture2D>&, const ObjectRemap&) {}
 };
@@ -78,9 +80,9 @@ enum class MaskInteraction { None = 0, VisibleInsideMask = 1 };
 
 // Draws `sprite` at its object, turned and scaled with it, tinted by `color` (alpha
 // included). Flips mirror the sprite about its pivot. With VisibleInsideMask the drawer shows
-// only where the alpha of its mask's sprite is: its mask is the nearest enabled SpriteMask of
-// an object active in the hierarchy, looked for on its own object and then in the trees of
-// its parent, grandparent and so on; with none it shows nothing.
+// only where the alpha of its mask's sprite is: its mask is the first enabled SpriteMask (of
+// an object active in the hierarchy) in its own object's tree, else in its parent's tree, its
+// grandparent's and so on up; with none it shows nothing.
 class SpriteRenderer : public Component {
 public:
     static void describe(TypeBuilder<SpriteRenderer>& t);
@@ -118,7 +120,7 @@ public:
     float orthographicSize = 5;  // half the height shown, in world units
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
 
-    float aspect() const;  // screen width / height
+    float aspect() const;         // screen width / height
     float pixelsPerUnit() const;  // screen height / (2 x orthographicSize)
     // x, y in screen pixels; z = world z - camera z (the distance in front of it).
     Vec3 worldToScreenPoint(Vec3 world) const;

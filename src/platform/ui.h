@@ -8,13 +8,13 @@
 //   nearest Canvas above it (or on its object) is enabled. Elements outside any canvas draw
 //   nothing.
 // - Elements fill their rect transform's rectangle (platform/scene.h), in canvas units.
-// - A root canvas (one with no canvas above it) lays itself out every frame before drawing,
-//   and when enabled: its rectangle becomes the screen in canvas units (screen pixels /
-//   scale factor), centred on the screen. It sets its own transform (keep root canvases at
-//   the top of the scene): an overlay canvas's units map to screen pixels times the scale
-//   factor; a camera canvas sits `planeDistance` in front of its camera (the main camera when
-//   none is set, as overlay when there is no camera), its units that many world units that
-//   it covers the camera's view.
+// - A root canvas (one with no canvas above it) lays itself out every frame (before the
+//   frame's callbacks and again before drawing) and when enabled: its rectangle becomes the
+//   screen in canvas units (screen pixels / scale factor), centred on the screen. It sets its
+//   own transform (keep root canvases at the top of the scene): an overlay canvas's units
+//   map to screen pixels times the scale factor; a camera canvas sits `planeDistance` in front of its camera (the main camera when
+//   none is set; laid out as overlay when there is no camera), scaled to cover the camera's
+//   view, so that sprites and UI under it share the camera's world.
 // - Colours multiply the picture (alpha included), and so do the alphas of the CanvasGroups
 //   on the element's object and above it.
 #include <cstdint>
@@ -105,9 +105,15 @@ public:
 
 // Where text sits in its rectangle (rows top to bottom, left to right).
 enum class TextAnchor {
-    UpperLeft = 0, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft = 0,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 // A label in the project's font (Comfortaa), wrapped at the rectangle's width, lines broken

@@ -37,7 +37,9 @@ Camera* Camera::main() {
     return first;
 }
 
-float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
 
 float Camera::pixelsPerUnit() const { return Screen::height() / (2 * orthographicSize); }
 
@@ -107,11 +109,14 @@ void Image::setNativeSize() {
     if (!sprite) return;
     // With the anchors together the size delta is the size itself.
     transform().setAnchorMax(transform().anchorMin());
-    transform().setSizeDelta({static_cast<float>(sprite->rect().width), static_cast<float>(sprite->rect().height)});
+    transform().setSizeDelta(
+        {static_cast<float>(sprite->rect().width), static_cast<float>(sprite->rect().height)});
 }
 
 void RawImage::describe(TypeBuilder<RawImage>& t) {
-    t.field("texture", &RawImage::texture).field("color", &RawImage::color).field("raycastTarget", &RawImage::raycastTarget);
+    t.field("texture", &RawImage::texture)
+        .field("color", &RawImage::color)
+        .field("raycastTarget", &RawImage::raycastTarget);
 }
 
 void Text::describe(TypeBuilder<Text>& t) {

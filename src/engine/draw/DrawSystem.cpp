@@ -127,7 +127,7 @@ struct DrawSystem::Walk {
     std::vector<Node> nodes;
     std::vector<SpriteEntry> sprites;
     std::vector<MaskEntry> masks;
-    std::vector<DrawItem> ui;  // in drawing order already
+    std::vector<DrawItem> ui;          // in drawing order already
     std::vector<Component*> graphics;  // UI components of the objects being visited
     Affine2D camera;
     bool hasCamera = false;
@@ -172,8 +172,8 @@ struct DrawSystem::Walk {
                 context.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
             } else if (auto* renderer = dynamic_cast<SpriteRenderer*>(c)) {
                 if (renderer->sprite)
-                    sprites.push_back({sortingLayerIndex(renderer->sortingLayerName), renderer->sortingOrder, node,
-                                       renderer, here});
+                    sprites.push_back({sortingLayerIndex(renderer->sortingLayerName), renderer->sortingOrder,
+                                       node, renderer, here});
             } else if (auto* mask = dynamic_cast<SpriteMask*>(c)) {
                 if (mask->sprite) masks.push_back({node, mask, here});
             } else if (dynamic_cast<Image*>(c) || dynamic_cast<RawImage*>(c) || dynamic_cast<Text*>(c)) {
@@ -183,7 +183,8 @@ struct DrawSystem::Walk {
         if (context.inCanvas && context.canvasShown && graphics.size() > first) {
             const Affine2D toScreen = context.canvasToScreen * here;
             const Transform::Rect r = world.rect(id);
-            for (std::size_t i = first; i < graphics.size(); ++i) addGraphic(*graphics[i], toScreen, r, context.alpha);
+            for (std::size_t i = first; i < graphics.size(); ++i)
+                addGraphic(*graphics[i], toScreen, r, context.alpha);
         }
         graphics.resize(first);
         for (ObjectId child : o->children) visit(child, node, here, true, context);
@@ -228,7 +229,8 @@ struct DrawSystem::Walk {
                 const MaskEntry* m = maskFor(s.node);
                 if (!m) continue;
                 const Sprite& shape = *m->mask->sprite;
-                item.mask = {shape.texture().get(), shape.rect(), camera * m->world * spriteLocal(shape, false, false)};
+                item.mask = {shape.texture().get(), shape.rect(),
+                             camera * m->world * spriteLocal(shape, false, false)};
             }
             items.push_back(item);
         }
@@ -237,13 +239,15 @@ struct DrawSystem::Walk {
     // ---- UI
 
     // `texture` (or plain white) stretched over the rectangle `r` of the element.
-    static DrawItem stretched(Texture2D* texture, RectI source, const Affine2D& toScreen, const Transform::Rect& r) {
+    static DrawItem stretched(Texture2D* texture, RectI source, const Affine2D& toScreen,
+                              const Transform::Rect& r) {
         DrawItem item;
         if (!texture) texture = &white(), source = {0, 0, 1, 1};
         item.texture = texture;
         item.rect = source;
         item.filter = texture->filterMode();
-        item.transform = toScreen * translate(r.x, r.y) * scale(r.width / source.width, r.height / source.height);
+        item.transform =
+            toScreen * translate(r.x, r.y) * scale(r.width / source.width, r.height / source.height);
         snapToPixels(item.transform);
         return item;
     }
@@ -253,8 +257,8 @@ struct DrawSystem::Walk {
         if (auto* text = dynamic_cast<Text*>(&c)) return addText(*text, toScreen, r, alpha);
         auto& raw = static_cast<RawImage&>(c);
         Texture2D* texture = raw.texture && !raw.texture->empty() ? raw.texture.get() : nullptr;
-        DrawItem item = stretched(texture, texture ? RectI{0, 0, texture->width(), texture->height()} : RectI{},
-                                  toScreen, r);
+        DrawItem item = stretched(
+            texture, texture ? RectI{0, 0, texture->width(), texture->height()} : RectI{}, toScreen, r);
         item.key = keyOf(raw);
         item.tint = times(raw.color, alpha);
         ui.push_back(item);
@@ -262,8 +266,8 @@ struct DrawSystem::Walk {
 
     void addImage(Image& image, const Affine2D& toScreen, const Transform::Rect& r, float alpha) {
         const Sprite* sprite = image.sprite.get();
-        DrawItem item = stretched(sprite ? sprite->texture().get() : nullptr, sprite ? sprite->rect() : RectI{},
-                                  toScreen, r);
+        DrawItem item = stretched(sprite ? sprite->texture().get() : nullptr,
+                                  sprite ? sprite->rect() : RectI{}, toScreen, r);
         item.key = keyOf(image);
         item.tint = times(image.color, alpha);
         if (image.type == ImageType::Filled) {
@@ -276,7 +280,8 @@ struct DrawSystem::Walk {
                 const int h = std::clamp(static_cast<int>(std::ceil(r.height * sy)), 1, kMaxFillMask);
                 if (!image.fillCache) image.fillCache = std::make_unique<Image::FillCache>();
                 updateFillMask(*image.fillCache, image.fillMethod, amount, w, h);
-                item.mask = {&image.fillCache->mask, {0, 0, w, h},
+                item.mask = {&image.fillCache->mask,
+                             {0, 0, w, h},
                              toScreen * translate(r.x, r.y) * scale(r.width / w, r.height / h)};
             }
         }
@@ -292,9 +297,9 @@ struct DrawSystem::Walk {
         if (!text.raster) text.raster = std::make_unique<Text::Raster>();
         Text::Raster& raster = *text.raster;
         const Color ink{text.color.r, text.color.g, text.color.b, 1};
-        if (!raster.made || raster.text != text.text || raster.pixelSize != size || raster.wrapWidth != wrap ||
-            raster.color.r != ink.r || raster.color.g != ink.g || raster.color.b != ink.b ||
-            raster.alignment != text.alignment || raster.bold != text.bold) {
+        if (!raster.made || raster.text != text.text || raster.pixelSize != size ||
+            raster.wrapWidth != wrap || raster.color.r != ink.r || raster.color.g != ink.g ||
+            raster.color.b != ink.b || raster.alignment != text.alignment || raster.bold != text.bold) {
             fonts.render(text.text, size, wrap, ink, text.alignment, text.bold, raster.texture);
             raster.text = text.text;
             raster.pixelSize = size;
@@ -319,12 +324,12 @@ struct DrawSystem::Walk {
         snapToPixels(item.transform, true);
         ui.push_back(item);
     }
-
 };
 
 // ---- the frame
 
-DrawSystem::DrawSystem() : fonts_(std::make_unique<FontCache>()), compositor_(Screen::width(), Screen::height()) {
+DrawSystem::DrawSystem()
+    : fonts_(std::make_unique<FontCache>()), compositor_(Screen::width(), Screen::height()) {
     gDrawing = this;
 }
 

@@ -16,7 +16,9 @@ constexpr const char* kFontRegular = "/usr/share/fonts/truetype/comfortaa/Comfor
 constexpr const char* kFontBold = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 constexpr float kTurn = 6.28318530717958647692f;
 
-std::uint8_t coverage(float c) { return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); }
+std::uint8_t coverage(float c) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255));
+}
 
 // Alpha of mask pixel (x, y) (bottom row first) for the fill.
 std::uint8_t fillAlpha(FillMethod method, float amount, int x, int y, int width, int height) {
@@ -79,8 +81,8 @@ TTF_Font* FontCache::font(int pixelSize, bool bold) {
     return it->second;
 }
 
-void FontCache::render(const std::string& text, int pixelSize, int wrapWidth, Color color, TextAnchor alignment,
-                       bool bold, Texture2D& out) {
+void FontCache::render(const std::string& text, int pixelSize, int wrapWidth, Color color,
+                       TextAnchor alignment, bool bold, Texture2D& out) {
     out.create(0, 0);
     TTF_Font* f = text.empty() ? nullptr : font(pixelSize, bold);
     if (!f) return;
@@ -89,15 +91,16 @@ void FontCache::render(const std::string& text, int pixelSize, int wrapWidth, Co
                                : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                              : TTF_WRAPPED_ALIGN_RIGHT);
     const SDL_Color ink{coverage(color.r), coverage(color.g), coverage(color.b), 255};
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), ink, static_cast<Uint32>(wrapWidth));
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), ink, static_cast<Uint32>(wrapWidth));
     if (!rendered) return;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
     if (!argb) return;
     out.create(argb->w, argb->h);
     for (int row = 0; row < argb->h; ++row) {
-        const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                 static_cast<std::size_t>(row) * argb->pitch);
+        const auto* src = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(row) * argb->pitch);
         std::uint8_t* dst = out.rgba8() + static_cast<std::size_t>(argb->h - 1 - row) * argb->w * 4;
         for (int x = 0; x < argb->w; ++x, dst += 4) {
             const std::uint32_t p = src[x];

@@ -37,7 +37,8 @@ Vec2 Sprite::size() const { return {rect_.width / pixelsPerUnit_, rect_.height /
 namespace {
 
 // A resource path or null; a missing asset has logged its line and reads as null.
-template <class T> void readAsset(const nlohmann::json& j, std::shared_ptr<T>& v, FieldContext& c) {
+template <class T>
+void readAsset(const nlohmann::json& j, std::shared_ptr<T>& v, FieldContext& c) {
     if (j.is_null()) {
         v = nullptr;
     } else if (j.is_string()) {
@@ -50,12 +51,12 @@ template <class T> void readAsset(const nlohmann::json& j, std::shared_ptr<T>& v
 }  // namespace
 
 void FieldCodec<std::shared_ptr<Sprite>>::read(const nlohmann::json& j, std::shared_ptr<Sprite>& v,
-                                              FieldContext& c) {
+                                               FieldContext& c) {
     readAsset(j, v, c);
 }
 
 void FieldCodec<std::shared_ptr<Texture2D>>::read(const nlohmann::json& j, std::shared_ptr<Texture2D>& v,
-                                                 FieldContext& c) {
+                                                  FieldContext& c) {
     readAsset(j, v, c);
 }
 
@@ -74,11 +75,12 @@ int sortingLayerIndex(std::string_view name) {
 namespace lq::engine {
 
 void registerDrawingLoaders() {
-    Resources::registerLoader(typeid(Texture2D), ".png", [](const std::string& file) -> std::shared_ptr<void> {
-        Texture2D t = loadPngFile(file);
-        if (t.empty()) return nullptr;
-        return std::make_shared<Texture2D>(std::move(t));
-    });
+    Resources::registerLoader(typeid(Texture2D), ".png",
+                              [](const std::string& file) -> std::shared_ptr<void> {
+                                  Texture2D t = loadPngFile(file);
+                                  if (t.empty()) return nullptr;
+                                  return std::make_shared<Texture2D>(std::move(t));
+                              });
     Resources::registerLoader(typeid(Sprite), ".png", [](const std::string& file) -> std::shared_ptr<void> {
         Texture2D t = loadPngFile(file);
         if (t.empty()) return nullptr;

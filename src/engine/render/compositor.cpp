@@ -244,8 +244,8 @@ struct Compositor::Impl {
     std::vector<Prepared> current;
     std::vector<Drawn> previous;
     std::unordered_map<std::uint64_t, std::size_t> before;  // identity -> position in previous
-    std::vector<bool> matched;  // previous items found again
-    std::vector<long> matchedAt;  // current item -> its previous position, -1: new
+    std::vector<bool> matched;                              // previous items found again
+    std::vector<long> matchedAt;                            // current item -> its previous position, -1: new
     std::vector<int> tails, links;
     std::vector<bool> kept;  // current items whose stacking is unchanged
     bool full = true;
@@ -334,8 +334,10 @@ struct Compositor::Impl {
             auto slot = std::lower_bound(tails.begin(), tails.end(), matchedAt[i],
                                          [&](int t, long at) { return matchedAt[t] < at; });
             links[i] = slot == tails.begin() ? -1 : *(slot - 1);
-            if (slot == tails.end()) tails.push_back(static_cast<int>(i));
-            else *slot = static_cast<int>(i);
+            if (slot == tails.end())
+                tails.push_back(static_cast<int>(i));
+            else
+                *slot = static_cast<int>(i);
         }
         for (int i = tails.empty() ? -1 : tails.back(); i >= 0; i = links[i]) kept[i] = true;
     }

@@ -47,12 +47,23 @@ struct DrawFixture {
             std::string row;
             for (int x = 0; x < Screen::width(); ++x) {
                 switch (pixel(x, y)) {
-                    case 0xff0000: row += 'R'; break;
-                    case 0x00ff00: row += 'G'; break;
-                    case 0x0000ff: row += 'B'; break;
-                    case 0xffffff: row += 'W'; break;
-                    case 0x000000: row += '.'; break;
-                    default: row += '?';
+                    case 0xff0000:
+                        row += 'R';
+                        break;
+                    case 0x00ff00:
+                        row += 'G';
+                        break;
+                    case 0x0000ff:
+                        row += 'B';
+                        break;
+                    case 0xffffff:
+                        row += 'W';
+                        break;
+                    case 0x000000:
+                        row += '.';
+                        break;
+                    default:
+                        row += '?';
                 }
             }
             out.push_back(row);

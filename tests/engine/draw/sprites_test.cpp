@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/draw/DrawFixture.h"
 #include "engine/draw/Drawing.h"
 #include "platform/log.h"
-#include "engine/draw/DrawFixture.h"
 
 namespace lq::test {
 namespace {
@@ -50,12 +50,14 @@ TEST(SpriteDrawing, OnlyEnabledDrawersOfActiveObjectsDraw) {
     off->setEnabled(false);
     hidden->gameObject().setActive(false);
     f.frame();
-    EXPECT_EQ(DrawFixture::rows(), (std::vector<std::string>{"........", "........", "........", "...W...."}));
+    EXPECT_EQ(DrawFixture::rows(),
+              (std::vector<std::string>{"........", "........", "........", "...W...."}));
     off->setEnabled(true);
     hidden->gameObject().setActive(true);
     child->sprite = nullptr;  // a drawer without a sprite draws nothing
     f.frame();
-    EXPECT_EQ(DrawFixture::rows(), (std::vector<std::string>{"........", "........", "........", "WW.W...."}));
+    EXPECT_EQ(DrawFixture::rows(),
+              (std::vector<std::string>{"........", "........", "........", "WW.W...."}));
 }
 
 TEST(SpriteDrawing, PivotScaleFlipAndPixelsPerUnit) {
@@ -69,10 +71,12 @@ TEST(SpriteDrawing, PivotScaleFlipAndPixelsPerUnit) {
     SpriteRenderer* r = f.drawer("card", Sprite::create(t, {0, 0, 4, 2}, {0.5f, 0.5f}, 2), 0, 0);
     r->transform().setLocalScale({2, 2, 1});  // back to 4 x 2 pixels, centred on the screen
     f.frame();
-    EXPECT_EQ(DrawFixture::rows(), (std::vector<std::string>{"........", "..RRBB..", "..RRBB..", "........"}));
+    EXPECT_EQ(DrawFixture::rows(),
+              (std::vector<std::string>{"........", "..RRBB..", "..RRBB..", "........"}));
     r->flipX = true;
     f.frame();
-    EXPECT_EQ(DrawFixture::rows(), (std::vector<std::string>{"........", "..BBRR..", "..BBRR..", "........"}));
+    EXPECT_EQ(DrawFixture::rows(),
+              (std::vector<std::string>{"........", "..BBRR..", "..BBRR..", "........"}));
 }
 
 TEST(SpriteDrawing, TintMultipliesColourAndAlpha) {
@@ -116,7 +120,8 @@ TEST(SpriteDrawing, MaskClipsDrawersVisibleInsideIt) {
     GameObject nail = GameObject::create("nail");
     nail.addComponent<SpriteMask>()->sprite = leftHalfMask();
     nail.transform().setPosition({-2, -1, 0});
-    SpriteRenderer* paint = f.drawer("paint", DrawFixture::plain(4, 2, {1, 0, 0, 1}), -2, -1, nail.transform());
+    SpriteRenderer* paint =
+        f.drawer("paint", DrawFixture::plain(4, 2, {1, 0, 0, 1}), -2, -1, nail.transform());
     paint->transform().setLocalPosition({0, 0, 0});
     f.frame();
     EXPECT_EQ(DrawFixture::rows(), (std::vector<std::string>{"RRRR", "RRRR"}));  // not interacting
@@ -143,7 +148,8 @@ TEST(SpriteDrawing, EachDrawerTakesTheNearestMask) {
         t->setPixels(std::vector<Color>{{1, 1, 1, 1}, {1, 1, 1, 0}, {1, 1, 1, 1}, {1, 1, 1, 0}});
         t->apply();
         shape.addComponent<SpriteMask>()->sprite = Sprite::create(t, {0, 0, 2, 2}, {0, 0}, 1);
-        SpriteRenderer* paint = DrawFixture::drawer("paint", DrawFixture::plain(2, 2, color), 0, 0, n.transform());
+        SpriteRenderer* paint =
+            DrawFixture::drawer("paint", DrawFixture::plain(2, 2, color), 0, 0, n.transform());
         paint->maskInteraction = MaskInteraction::VisibleInsideMask;
     };
     nail("left", -2, {1, 0, 0, 1});
@@ -203,7 +209,8 @@ TEST(Screen, CaptureReadsTheDrawnFrame) {
     f.drawer("half", DrawFixture::plain(1, 2, {0, 1, 0, 0.5f}), 1, 0);
     EXPECT_EQ(Screen::width(), 6);
     EXPECT_EQ(Screen::height(), 4);
-    EXPECT_EQ(Screen::readPixels(TextureFormat::RGB24), std::vector<std::uint8_t>(6 * 4 * 3, 0));  // not drawn yet
+    EXPECT_EQ(Screen::readPixels(TextureFormat::RGB24),
+              std::vector<std::uint8_t>(6 * 4 * 3, 0));  // not drawn yet
     f.frame();
     const FrameBuffer& frame = f.drawing->frame();
     EXPECT_EQ(Screen::readPixels(TextureFormat::RGBA32), frame.readPixels(TextureFormat::RGBA32));

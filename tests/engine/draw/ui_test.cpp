@@ -18,18 +18,37 @@ TEST(UiDrawing, FillAmountShowsPartOfTheImage) {
         std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {"simple ignores the fill", ImageType::Simple, FillMethod::Horizontal, 0.25f,
+        {"simple ignores the fill",
+         ImageType::Simple,
+         FillMethod::Horizontal,
+         0.25f,
          {"WWWW", "WWWW", "WWWW", "WWWW"}},
-        {"horizontal from the left", ImageType::Filled, FillMethod::Horizontal, 0.5f,
+        {"horizontal from the left",
+         ImageType::Filled,
+         FillMethod::Horizontal,
+         0.5f,
          {"WW..", "WW..", "WW..", "WW.."}},
-        {"vertical from the bottom", ImageType::Filled, FillMethod::Vertical, 0.25f,
+        {"vertical from the bottom",
+         ImageType::Filled,
+         FillMethod::Vertical,
+         0.25f,
          {"....", "....", "....", "WWWW"}},
-        {"radial: a quarter from the top, clockwise", ImageType::Filled, FillMethod::Radial360, 0.25f,
+        {"radial: a quarter from the top, clockwise",
+         ImageType::Filled,
+         FillMethod::Radial360,
+         0.25f,
          {"..WW", "..WW", "....", "...."}},
-        {"radial: three quarters", ImageType::Filled, FillMethod::Radial360, 0.75f,
+        {"radial: three quarters",
+         ImageType::Filled,
+         FillMethod::Radial360,
+         0.75f,
          {"..WW", "..WW", "WWWW", "WWWW"}},
         {"empty", ImageType::Filled, FillMethod::Horizontal, 0, {"....", "....", "....", "...."}},
-        {"above 1 counts as full", ImageType::Filled, FillMethod::Vertical, 3, {"WWWW", "WWWW", "WWWW", "WWWW"}},
+        {"above 1 counts as full",
+         ImageType::Filled,
+         FillMethod::Vertical,
+         3,
+         {"WWWW", "WWWW", "WWWW", "WWWW"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +128,8 @@ TEST(UiDrawing, CanvasScalesWithTheScreen) {
         {1080, 2340, 1, RenderMode::ScreenSpaceOverlay, 2340 / 1280.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " match " + std::to_string(c.match));
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " match " +
+                     std::to_string(c.match));
         DrawFixture f(c.width, c.height);
         f.camera->orthographicSize = 5;
         f.camera->transform().setPosition({2, -3, -10});  // the canvas follows its camera

@@ -114,7 +114,8 @@ TEST(Compositor, TransformsAndSourceRectangles) {
 TEST(Compositor, StretchedTexelCoversItsWholeAreaAnywhere) {
     Texture2D white = picture({"W"});
     Compositor compositor(720, 1280);
-    const DrawItem items[] = {sprite(white, {100, 0, 0, 100, 0, 0}), sprite(white, {100, 0, 0, 100, 600, 1150})};
+    const DrawItem items[] = {sprite(white, {100, 0, 0, 100, 0, 0}),
+                              sprite(white, {100, 0, 0, 100, 600, 1150})};
     compositor.compose(items);
     for (const RectI area : {RectI{0, 0, 100, 100}, RectI{600, 1150, 100, 100}}) {
         const std::vector<std::uint8_t> rgb = compositor.frame().readPixels(area, TextureFormat::RGB24);
