@@ -12,9 +12,10 @@
 //   frame's callbacks and again before drawing) and when enabled: its rectangle becomes the
 //   screen in canvas units (screen pixels / scale factor), centred on the screen. It sets its
 //   own transform (keep root canvases at the top of the scene): an overlay canvas's units
-//   map to screen pixels times the scale factor; a camera canvas sits `planeDistance` in front of its camera (the main camera when
-//   none is set; laid out as overlay when there is no camera), scaled to cover the camera's
-//   view, so that sprites and UI under it share the camera's world.
+//   map to screen pixels times the scale factor; a camera canvas sits `planeDistance` in
+//   front of its camera (the main camera when none is set; laid out as overlay when there is
+//   no camera), scaled to cover the camera's view, so that sprites and UI under it share the
+//   camera's world.
 // - Colours multiply the picture (alpha included), and so do the alphas of the CanvasGroups
 //   on the element's object and above it.
 #include <cstdint>
