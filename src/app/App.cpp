@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animators.h"
 #include "engine/audio/Audio.h"
+#include "engine/draw/Drawing.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/Tweens.h"
@@ -73,6 +74,7 @@ int runProgram(const std::vector<std::string>& args) {
     Random::seed(options->seed);
     engine::Engine engine;
     registerComponentTypes(engine.registry());
+    engine::installDrawing(engine, options->screenWidth, options->screenHeight);
     engine::installInput(engine);
     engine::installTweens(engine);
     engine::installAnimators(engine);  // after the tweens: the frame runs them in this order

@@ -10,6 +10,8 @@
 #include "game/demo/DemoSpinner.h"
 #include "game/demo/DemoSurvivor.h"
 #include "monetization/runtime/MonetizationRunner.h"
+#include "platform/drawing.h"
+#include "platform/ui.h"
 
 namespace lq::app {
 
@@ -22,6 +24,17 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<CircleCollider2D>("CircleCollider2D");
     registry.add<PolygonCollider2D>("PolygonCollider2D");
     registry.add<Rigidbody2D>("Rigidbody2D");
+
+    // Drawing (platform/drawing.h, platform/ui.h)
+    registry.add<Camera>("Camera");
+    registry.add<SpriteRenderer>("SpriteRenderer");
+    registry.add<SpriteMask>("SpriteMask");
+    registry.add<Canvas>("Canvas");
+    registry.add<CanvasScaler>("CanvasScaler");
+    registry.add<CanvasGroup>("CanvasGroup");
+    registry.add<Image>("Image");
+    registry.add<RawImage>("RawImage");
+    registry.add<Text>("Text");
 
     // Demo (content/scenes/Demo.scene, DemoNext.scene)
     registry.add<DemoMessenger>("DemoMessenger");
