@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "app/component_types.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "platform/physics2d.h"
@@ -11,6 +12,7 @@ namespace {
 
 struct Field {
     Field() {
+        lq::app::registerComponentTypes(engine.registry());
         lq::engine::installPhysics2D(engine);
         for (int i = 0; i < 1000; ++i) {
             lq::GameObject o = lq::GameObject::create("c");
