@@ -34,8 +34,10 @@ void reportGoal(const std::string& name, double ratio, const std::string& target
 
 namespace {
 
+// No colour codes: goal lines must start at the beginning of a line for whoever reads them.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
+    RecordingReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)

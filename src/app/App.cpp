@@ -5,10 +5,17 @@
 
 #include "app/Options.h"
 #include "app/Prefs.h"
+#include "app/RuntimeStart.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/component_types.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animators.h"
+#include "engine/audio/Audio.h"
+#include "engine/draw/Drawing.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/tween/Tweens.h"
 #include "engine/scene/SceneDirector.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -67,6 +74,15 @@ int runProgram(const std::vector<std::string>& args) {
     Random::seed(options->seed);
     engine::Engine engine;
     registerComponentTypes(engine.registry());
+    engine::installDrawing(engine, options->screenWidth, options->screenHeight);
+    engine::installInput(engine);
+    engine::installTweens(engine);
+    engine::installAnimators(engine);  // after the tweens: the frame runs them in this order
+    engine::installPhysics2D(engine);
+    engine::AudioSettings audio;
+    if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
+    engine::installAudio(engine, audio);
+    startRuntimeAfterFirstScene(engine.config().contentDir);
     if (!loadFirstScene(engine, options->scene)) return kExitNoStart;
 
     const int code =

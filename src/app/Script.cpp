@@ -18,6 +18,13 @@ std::string_view trim(std::string_view s) {
     return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
 }
 
+std::optional<double> finiteNumber(const std::string& w) {
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
+    if (ec != std::errc() || ptr != w.data() + w.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- ArgReader
@@ -43,16 +50,23 @@ std::optional<double> ArgReader::optionalSeconds(const char* what) {
     return seconds(what);
 }
 
+double ArgReader::number(const char* what) {
+    const std::string w = word(what);
+    if (!ok()) return 0;
+    const std::optional<double> value = finiteNumber(w);
+    if (!value) fail(std::string(what) + " must be a number, not '" + w + "'");
+    return value.value_or(0);
+}
+
 double ArgReader::seconds(const char* what) {
     const std::string w = word(what);
     if (!ok()) return 0;
-    double value = 0;
-    auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
-    if (ec != std::errc() || ptr != w.data() + w.size() || !std::isfinite(value) || value < 0) {
+    const std::optional<double> value = finiteNumber(w);
+    if (!value || *value < 0) {
         fail(std::string(what) + " must be a number of seconds, 0 or more, not '" + w + "'");
         return 0;
     }
-    return value;
+    return *value;
 }
 
 std::string ArgReader::rest(const char* what) {

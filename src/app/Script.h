@@ -39,6 +39,8 @@ public:
     explicit ArgReader(std::string_view arguments) : rest_(arguments) {}
 
     std::string word(const char* what);
+    // A finite number of any sign.
+    double number(const char* what);
     // A finite number of seconds, 0 or more.
     double seconds(const char* what);
     std::optional<double> optionalSeconds(const char* what);

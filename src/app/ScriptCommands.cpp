@@ -3,14 +3,17 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "app/Prefs.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "engine/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/SceneDirector.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 
 namespace lq::app {
 
@@ -106,6 +109,130 @@ const OpName* readOp(ArgReader& args) {
     return &kOps[0];
 }
 
+// ---------------------------------------------------------------- touches and keys
+
+constexpr int64_t kScriptFinger = 0;  // the front end's id for the script's one finger
+
+engine::InputQueue* inputQueue(ScriptRunner& r) {
+    engine::InputSystem* input = engine::InputSystem::current();
+    if (!input) r.fail("the engine has no input installed");
+    return input ? &input->queue() : nullptr;
+}
+
+// A stroke's end: a fixed screen point, or where a named object is when the stroke starts.
+struct Target {
+    std::string object;  // empty: `point`
+    Vec2 point;
+};
+
+Target readPoint(ArgReader& args, const char* x, const char* y) {
+    const float px = static_cast<float>(args.number(x));
+    const float py = static_cast<float>(args.number(y));
+    return {{}, {px, py}};
+}
+
+std::optional<Vec2> locate(ScriptRunner& r, const Target& target) {
+    if (target.object.empty()) return target.point;
+    const GameObject object = GameObject::find(target.object);
+    if (!object) {
+        r.fail("no active object '" + target.object + "'");
+        return std::nullopt;
+    }
+    const std::optional<Vec2> point = engine::screenPositionOf(object);
+    if (!point) r.fail("'" + target.object + "' has no screen position");
+    return point;
+}
+
+// One touch of the script's finger, polled k = 0, 1, ...: down at `from` before the first
+// frame, moved along the line to `to` over `moves` frames, up at `to` on the next, done once
+// the frame that ends it has run.
+struct Stroke {
+    Vec2 from, to;
+    int64_t moves = 0;
+};
+
+Progress strokeStep(engine::InputQueue& queue, const Stroke& s, int64_t k) {
+    if (k == 0) {
+        queue.fingerDown(kScriptFinger, s.from);
+    } else if (k <= s.moves) {
+        const float t = static_cast<float>(k) / static_cast<float>(s.moves);
+        queue.fingerMove(kScriptFinger,
+                         {s.from.x + (s.to.x - s.from.x) * t, s.from.y + (s.to.y - s.from.y) * t});
+    } else if (k == s.moves + 1) {
+        queue.fingerUp(kScriptFinger, s.to);
+    } else {
+        return Progress::Done;
+    }
+    return Progress::Running;
+}
+
+// A tap is a stroke without moves; a drag has at least one.
+Action strokeAction(Target from, Target to, std::optional<double> dragSeconds) {
+    return [from, to, dragSeconds, stroke = Stroke{}](ScriptRunner& r) mutable {
+        engine::InputQueue* queue = inputQueue(r);
+        if (!queue) return Progress::Failed;
+        const int64_t k = r.framesInStep();
+        if (k == 0) {
+            const std::optional<Vec2> a = locate(r, from);
+            const std::optional<Vec2> b = a ? locate(r, to) : std::nullopt;
+            if (!b) return Progress::Failed;
+            stroke = {*a, *b, dragSeconds ? std::max<int64_t>(1, r.framesFor(*dragSeconds)) : 0};
+        }
+        return strokeStep(*queue, stroke, k);
+    };
+}
+
+Action tap(ArgReader& args) {
+    const Target at = readPoint(args, "X", "Y");
+    args.finish();
+    return strokeAction(at, at, std::nullopt);
+}
+
+Action drag(ArgReader& args) {
+    const Target from = readPoint(args, "X1", "Y1");
+    const Target to = readPoint(args, "X2", "Y2");
+    const double seconds = args.seconds("SECONDS");
+    args.finish();
+    return strokeAction(from, to, seconds);
+}
+
+Action tapObject(ArgReader& args) {
+    const Target at{args.word("NAME"), {}};
+    args.finish();
+    return strokeAction(at, at, std::nullopt);
+}
+
+Action dragObject(ArgReader& args) {
+    const Target from{args.word("NAME"), {}};
+    const Target to = readPoint(args, "X", "Y");
+    const double seconds = args.seconds("SECONDS");
+    args.finish();
+    return strokeAction(from, to, seconds);
+}
+
+Action dragObjectTo(ArgReader& args) {
+    const Target from{args.word("NAME"), {}};
+    const Target to{args.word("OTHER"), {}};
+    const double seconds = args.seconds("SECONDS");
+    args.finish();
+    return strokeAction(from, to, seconds);
+}
+
+// Down before the first frame, up before the second: getKeyUp reads true on the second.
+Action key(ArgReader& args) {
+    const std::string name = args.word("KEY");
+    if (args.ok() && name != "back") args.fail("KEY must be 'back', not '" + name + "'");
+    args.finish();
+    return [](ScriptRunner& r) {
+        engine::InputQueue* queue = inputQueue(r);
+        if (!queue) return Progress::Failed;
+        const int64_t k = r.framesInStep();
+        if (k == 0) queue->keyDown(KeyCode::Escape);
+        if (k == 1) queue->keyUp(KeyCode::Escape);
+        return k < 2 ? Progress::Running : Progress::Done;
+    };
+}
+
 // ---------------------------------------------------------------- the table
 
 Action wait(ArgReader& args) {
@@ -127,6 +254,20 @@ Action untilScene(ArgReader& args) {
         if (r.framesInStep() >= r.framesFor(timeout))
             return r.fail("still in scene '" + scenes.activeName() + "' after " + showSeconds(timeout) +
                           " s");
+        return Progress::Running;
+    };
+}
+
+// The SDK stand-ins answer on their own threads in wall-clock time, while frames run as fast
+// as they can: each frame spent waiting here also gives those threads a millisecond.
+Action untilLog(ArgReader& args) {
+    const double timeout = args.seconds("TIMEOUT");
+    const std::string text = args.rest("TEXT");
+    return [timeout, text](ScriptRunner& r) {
+        if (r.logSoFar().contains(text)) return Progress::Done;
+        if (r.framesInStep() >= r.framesFor(timeout))
+            return r.fail("no log line with '" + text + "' after " + showSeconds(timeout) + " s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return Progress::Running;
     };
 }
@@ -164,11 +305,18 @@ Action logLine(ArgReader& args) {
 const std::vector<Command>& scriptCommands() {
     // clang-format off
     static const std::vector<Command> commands = {
-        {"wait",        "SECONDS",        wait},
-        {"until-scene", "NAME [TIMEOUT]", untilScene},
-        {"dump",        "FILE",           dump},
-        {"expect-pref", "KEY OP VALUE",   expectPrefLine},
-        {"log",         "TEXT",           logLine},
+        {"wait",           "SECONDS",             wait},
+        {"until-scene",    "NAME [TIMEOUT]",      untilScene},
+        {"until-log",      "TIMEOUT TEXT",        untilLog},
+        {"dump",           "FILE",                dump},
+        {"expect-pref",    "KEY OP VALUE",        expectPrefLine},
+        {"log",            "TEXT",                logLine},
+        {"tap",            "X Y",                 tap},
+        {"drag",           "X1 Y1 X2 Y2 SECONDS", drag},
+        {"tap-object",     "NAME",                tapObject},
+        {"drag-object",    "NAME X Y SECONDS",    dragObject},
+        {"drag-object-to", "NAME OTHER SECONDS",  dragObjectTo},
+        {"key",            "KEY",                 key},
     };
     // clang-format on
     return commands;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Script.h"
+#include "platform/log.h"
 
 namespace lq::engine {
 class Engine;
@@ -47,6 +48,8 @@ public:
     int64_t framesFor(double seconds) const;
     // Records why the current step fails; returns Progress::Failed.
     Progress fail(std::string reason);
+    // Every log line written since the run began (lines still reach the console).
+    const log::Capture& logSoFar() const { return log_; }
 
 private:
     Progress runStep(const ScriptStep& step);
@@ -56,6 +59,7 @@ private:
     int64_t frames_ = 0;
     int64_t stepStart_ = 0;
     std::string reason_;
+    log::Capture log_{false};
 };
 
 }  // namespace lq::app

@@ -1,22 +1,50 @@
 #include "app/component_types.h"
 
 #include "engine/core/Registry.h"
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/physics2d.h"
 #include "game/demo/DemoMessenger.h"
 #include "game/demo/DemoReceiver.h"
 #include "game/demo/DemoSceneSwitch.h"
 #include "game/demo/DemoSpinner.h"
 #include "game/demo/DemoSurvivor.h"
+#include "monetization/runtime/MonetizationRunner.h"
+#include "platform/drawing.h"
+#include "platform/ui.h"
 
 namespace lq::app {
 
 // The names are the "type" values of scene and prefab files.
 void registerComponentTypes(lq::engine::Registry& registry) {
+    // Engine
+    registry.add<Animator>("Animator");
+    registry.add<AudioSource>("AudioSource");
+    registry.add<BoxCollider2D>("BoxCollider2D");
+    registry.add<CircleCollider2D>("CircleCollider2D");
+    registry.add<PolygonCollider2D>("PolygonCollider2D");
+    registry.add<Rigidbody2D>("Rigidbody2D");
+
+    // Drawing (platform/drawing.h, platform/ui.h)
+    registry.add<Camera>("Camera");
+    registry.add<SpriteRenderer>("SpriteRenderer");
+    registry.add<SpriteMask>("SpriteMask");
+    registry.add<Canvas>("Canvas");
+    registry.add<CanvasScaler>("CanvasScaler");
+    registry.add<CanvasGroup>("CanvasGroup");
+    registry.add<Image>("Image");
+    registry.add<RawImage>("RawImage");
+    registry.add<Text>("Text");
+
     // Demo (content/scenes/Demo.scene, DemoNext.scene)
     registry.add<DemoMessenger>("DemoMessenger");
     registry.add<DemoReceiver>("DemoReceiver");
     registry.add<DemoSceneSwitch>("DemoSceneSwitch");
     registry.add<DemoSpinner>("DemoSpinner");
     registry.add<DemoSurvivor>("DemoSurvivor");
+
+    // Monetization runtime (its host object "MonetizationObject")
+    registry.add<monetization::MonetizationRunner>("MonetizationRunner");
 }
 
 }  // namespace lq::app

@@ -44,7 +44,8 @@ TEST_F(Program, TheDemoScriptPassesAndDumpsBothScenes) {
     EXPECT_EQ(first["frame"], 0);
     EXPECT_EQ(first["scene"], "Demo");
     EXPECT_EQ(names(first["objects"]),
-              (std::vector<std::string>{"Spinner", "Messenger", "Receiver", "Director", "Hint"}));
+              (std::vector<std::string>{"Spinner", "Messenger", "Receiver", "Director", "Hint",
+                                        "MonetizationObject"}));  // the host survives loads from its start
     const nlohmann::json& hint = first["objects"][4];
     EXPECT_EQ(hint["activeSelf"], false);
     EXPECT_EQ(hint["children"][0]["name"], "Label");
@@ -56,12 +57,20 @@ TEST_F(Program, TheDemoScriptPassesAndDumpsBothScenes) {
     EXPECT_EQ(last["scene"], "DemoNext");
     EXPECT_EQ(names(last["objects"]), (std::vector<std::string>{"Banner", "Messenger", "Receiver"}));
     EXPECT_EQ(last["objects"][0]["components"], nlohmann::json::array({"DemoSpinner"}));
-    ASSERT_EQ(last["survivors"].size(), 1u);
-    EXPECT_EQ(last["survivors"][0]["name"], "Survivor");
+    ASSERT_EQ(names(last["survivors"]), (std::vector<std::string>{"Survivor", "MonetizationObject"}));
     EXPECT_EQ(last["survivors"][0]["components"], nlohmann::json::array({"DemoSurvivor"}));
+    EXPECT_EQ(last["survivors"][1]["components"], nlohmann::json::array({"MonetizationRunner"}));
     EXPECT_EQ(last["prefs"]["DemoScenesSeen"], 2);
     EXPECT_GT(last["frame"].get<int>(), 90);
     EXPECT_LT(last["frame"].get<int>(), 150);
+}
+
+// The runtime's host starts after the first scene; its remote values arrive from the Remote
+// Config stand-in's thread.
+using ProgramThreaded = Program;
+TEST_F(ProgramThreaded, RemoteConfigFetchArrivesInAHeadlessRun) {
+    ASSERT_EQ(run({"--headless", "--script", LQ_SOURCE_DIR "/tests/scripts/remote_config.script"}), kExitOk);
+    EXPECT_TRUE(log_.contains("RemoteConfig data loaded and ready for use. Last fetch time"));
 }
 
 TEST_F(Program, ThreeHeadlessSecondsShowEveryDemoPieceActing) {

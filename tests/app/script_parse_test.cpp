@@ -33,6 +33,14 @@ TEST(ScriptParse, AcceptsEveryDocumentedForm) {
         "expect-pref name >= Coral Pink",
         "expect-pref name == \"\"",
         "log hello",
+        "tap 360 640",
+        "tap -5 1e3",
+        "drag 100 200 300 400.5 0.5",
+        "drag 0 0 10 10 0",
+        "tap-object Brush",
+        "drag-object Brush 360 640 1",
+        "drag-object-to Brush Nail 0.25",
+        "key back",
     };
     for (const char* line : lines) {
         std::string error;
@@ -48,7 +56,17 @@ TEST(ScriptParse, RejectsABadLineNamingFileAndLine) {
         const char* line;
         const char* fragment;
     } cases[] = {
-        {"tap 10 20", "unknown command 'tap'"},
+        {"swipe 10 20", "unknown command 'swipe'"},
+        {"tap 10", "missing Y (usage: tap X Y)"},
+        {"tap ten 20", "X must be a number, not 'ten'"},
+        {"tap 10 20 30", "unexpected '30'"},
+        {"drag 0 0 1 1", "missing SECONDS (usage: drag X1 Y1 X2 Y2 SECONDS)"},
+        {"drag 0 0 1 1 -1", "SECONDS must be a number of seconds, 0 or more"},
+        {"tap-object", "missing NAME"},
+        {"drag-object Brush 1 1", "missing SECONDS"},
+        {"drag-object-to Brush Nail", "missing SECONDS"},
+        {"key", "missing KEY"},
+        {"key home", "KEY must be 'back', not 'home'"},
         {"Wait 1", "unknown command 'Wait'"},
         {"wait", "missing SECONDS (usage: wait SECONDS)"},
         {"wait -1", "SECONDS must be a number of seconds, 0 or more, not '-1'"},

@@ -142,6 +142,10 @@ struct Sampler {
     bool bilinear = false;
     bool shiftOnly = false;  // whole-pixel move: no transform, so pixman takes its plain paths
     int shiftX = 0, shiftY = 0;
+    // The transform starts at the corner of `bounds`: 16.16 scale factors then multiply small
+    // offsets, not whole frame coordinates (a 1-texel picture stretched far from the origin
+    // would otherwise sample past its edge).
+    int originX = 0, originY = 0;
     pixman_transform_t transform{};  // frame pixel -> rect pixel, rows top-down
     pixman_box32_t bounds{};         // frame pixels it can touch
 
@@ -198,18 +202,22 @@ bool makeSampler(CachedTexture* texture, RectI requested, const Affine2D& transf
     if (out.shiftOnly) {
         out.shiftX = static_cast<int>(std::round(p.tx));
         out.shiftY = static_cast<int>(std::round(p.ty));
-    } else {
-        pixman_f_transform_t f;
-        pixman_f_transform_init_identity(&f);
-        f.m[0][0] = p.a, f.m[0][1] = p.c, f.m[0][2] = p.tx;
-        f.m[1][0] = p.b, f.m[1][1] = p.d, f.m[1][2] = p.ty;
-        if (!pixman_transform_from_pixman_f_transform(&out.transform, &f)) return false;
     }
     out.bounds = out.box(0, 0, out.rect.width, out.rect.height, frameW, frameH);
+    if (!out.shiftOnly) {
+        out.originX = out.bounds.x1, out.originY = out.bounds.y1;
+        const Xf q = p * Xf::translation(out.originX, out.originY);
+        pixman_f_transform_t f;
+        pixman_f_transform_init_identity(&f);
+        f.m[0][0] = q.a, f.m[0][1] = q.c, f.m[0][2] = q.tx;
+        f.m[1][0] = q.b, f.m[1][1] = q.d, f.m[1][2] = q.ty;
+        if (!pixman_transform_from_pixman_f_transform(&out.transform, &f)) return false;
+    }
     return true;
 }
 
 struct Prepared {
+    std::uint64_t id = 0;
     Key key;
     pixman_box32_t bounds{};  // empty: draws nothing
     Sampler source, mask;
@@ -217,6 +225,7 @@ struct Prepared {
 };
 
 struct Drawn {
+    std::uint64_t id = 0;
     Key key;
     pixman_box32_t bounds{};
 };
@@ -224,6 +233,8 @@ struct Drawn {
 }  // namespace
 
 struct Compositor::Impl {
+    static constexpr std::uint64_t kPositional = std::uint64_t{1} << 63;
+
     FrameBuffer frame;
     Image target;
     std::vector<std::uint32_t> scratchBits;
@@ -232,6 +243,11 @@ struct Compositor::Impl {
     std::unordered_map<std::uint64_t, std::unique_ptr<CachedTexture>> cache;
     std::vector<Prepared> current;
     std::vector<Drawn> previous;
+    std::unordered_map<std::uint64_t, std::size_t> before;  // identity -> position in previous
+    std::vector<bool> matched;                              // previous items found again
+    std::vector<long> matchedAt;                            // current item -> its previous position, -1: new
+    std::vector<int> tails, links;
+    std::vector<bool> kept;  // current items whose stacking is unchanged
     bool full = true;
     std::uint64_t frameNumber = 0;
     Stats stats;
@@ -301,28 +317,69 @@ struct Compositor::Impl {
                     p.bounds);
     }
 
-    void collectDirty(Region& dirty) const {
+    // An item's identity between composes: its key, or its position when it has none.
+    static std::uint64_t identity(const DrawItem& item, std::size_t index) {
+        return item.key != 0 ? item.key : kPositional | index;
+    }
+
+    // Marks the matched items that keep their stacking: the longest run of them whose previous
+    // positions rise (patience sorting). Every other matched item was restacked.
+    void findKeptOrder() {
+        const std::size_t n = matchedAt.size();
+        tails.clear();
+        links.assign(n, -1);
+        kept.assign(n, false);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (matchedAt[i] < 0) continue;
+            auto slot = std::lower_bound(tails.begin(), tails.end(), matchedAt[i],
+                                         [&](int t, long at) { return matchedAt[t] < at; });
+            links[i] = slot == tails.begin() ? -1 : *(slot - 1);
+            if (slot == tails.end())
+                tails.push_back(static_cast<int>(i));
+            else
+                *slot = static_cast<int>(i);
+        }
+        for (int i = tails.empty() ? -1 : tails.back(); i >= 0; i = links[i]) kept[i] = true;
+    }
+
+    void collectDirty(Region& dirty) {
         if (full) {
             dirty.add({0, 0, frame.width(), frame.height()});
             return;
         }
-        const std::size_t n = std::max(previous.size(), current.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i < previous.size() && i < current.size()) {
-                const Key& was = previous[i].key;
-                const Prepared& now = current[i];
-                if (was == now.key) continue;
-                const bool contentOnly = was.sameExceptRevision(now.key) && now.source.texture &&
-                                         now.source.texture->previousRevision == was.revision &&
+        before.clear();
+        for (std::size_t i = 0; i < previous.size(); ++i) before.emplace(previous[i].id, i);
+        matched.assign(previous.size(), false);
+        matchedAt.assign(current.size(), -1);
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            auto found = before.find(current[i].id);
+            if (found == before.end() || matched[found->second]) continue;
+            matched[found->second] = true;
+            matchedAt[i] = static_cast<long>(found->second);
+        }
+        findKeptOrder();
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            const Prepared& now = current[i];
+            if (matchedAt[i] < 0) {  // new to the list
+                dirty.add(now.bounds);
+                continue;
+            }
+            const Drawn& was = previous[matchedAt[i]];
+            if (kept[i]) {
+                if (was.key == now.key) continue;
+                const bool contentOnly = was.key.sameExceptRevision(now.key) && now.source.texture &&
+                                         now.source.texture->previousRevision == was.key.revision &&
                                          now.source.texture->revision == now.key.revision;
                 if (contentOnly) {
                     dirty.add(uploadBounds(now));
                     continue;
                 }
             }
-            if (i < previous.size()) dirty.add(previous[i].bounds);
-            if (i < current.size()) dirty.add(current[i].bounds);
+            dirty.add(was.bounds);
+            dirty.add(now.bounds);
         }
+        for (std::size_t i = 0; i < previous.size(); ++i)
+            if (!matched[i]) dirty.add(previous[i].bounds);  // gone from the list
     }
 
     pixman_image_t* scratchImage() {
@@ -366,10 +423,10 @@ struct Compositor::Impl {
         for (int i = 0; i < count; ++i) {
             const pixman_box32_t& box = boxes[i];
             const int w = box.x2 - box.x1, h = box.y2 - box.y1;
-            const int sx = box.x1 + (p.source.shiftOnly ? p.source.shiftX : 0);
-            const int sy = box.y1 + (p.source.shiftOnly ? p.source.shiftY : 0);
-            const int mx = box.x1 + (p.mask.shiftOnly ? p.mask.shiftX : 0);
-            const int my = box.y1 + (p.mask.shiftOnly ? p.mask.shiftY : 0);
+            const int sx = box.x1 + (p.source.shiftOnly ? p.source.shiftX : -p.source.originX);
+            const int sy = box.y1 + (p.source.shiftOnly ? p.source.shiftY : -p.source.originY);
+            const int mx = box.x1 + (p.mask.shiftOnly ? p.mask.shiftX : -p.mask.originX);
+            const int my = box.y1 + (p.mask.shiftOnly ? p.mask.shiftY : -p.mask.originY);
             if (staged) {
                 pixman_image_composite32(PIXMAN_OP_SRC, source.get(), solid.get(), stage, sx, sy, 0, 0,
                                          box.x1, box.y1, w, h);
@@ -430,14 +487,17 @@ void Compositor::compose(std::span<const DrawItem> items) {
     ++m.frameNumber;
     m.stats = {};
     m.current.clear();
-    for (const DrawItem& item : items) m.current.push_back(m.prepare(item));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        m.current.push_back(m.prepare(items[i]));
+        m.current.back().id = Impl::identity(items[i], i);
+    }
     if (m.target) {
         Region dirty;
         m.collectDirty(dirty);
         m.redraw(items, dirty);
     }
     m.previous.clear();
-    for (const Prepared& p : m.current) m.previous.push_back({p.key, p.bounds});
+    for (const Prepared& p : m.current) m.previous.push_back({p.id, p.key, p.bounds});
     m.full = false;
     m.evict();
 }

@@ -5,12 +5,13 @@
 // - compose(items) draws the items in order, each over the ones before it, on the clear
 //   colour, using premultiplied "over" blending. The frame is opaque: the clear colour's
 //   alpha is ignored.
-// - Only what changed since the previous compose is redrawn. Items are compared by their
-//   position in the list: texture and its revision, rectangles, transforms, tint, filter,
-//   mask and clip. Where an item differs, its old and its new screen bounds are redrawn;
-//   where only its texture's content changed, only what the texture uploaded. The pixels are
-//   exactly those of a full redraw; invalidate() forces one (for example after someone else
-//   wrote into the frame).
+// - Only what changed since the previous compose is redrawn. Each item is compared with the
+//   item of the same key in the previous list (DrawItem::key; by position when 0): texture
+//   and its revision, rectangles, transforms, tint, filter, mask and clip. Where an item
+//   differs, its old and its new screen bounds are redrawn; where only its texture's content
+//   changed, only what the texture uploaded. An item new to the list, gone from it, or now
+//   drawn above an item it was below redraws its bounds. The pixels are exactly those of a
+//   full redraw; invalidate() forces one (for example after someone else wrote into the frame).
 // - Textures: the compositor keeps a premultiplied copy of each texture it draws, refreshed
 //   through Texture2D::takePendingUpload(), so it must be the textures' one consumer.
 //   Copies of textures not drawn for kKeepFrames composes are dropped.

@@ -40,6 +40,10 @@ struct DrawItem {
     FilterMode filter = FilterMode::Bilinear;
     DrawMask mask{};
     std::optional<RectI> clip;  // screen pixels; nothing is drawn outside it
+    // Names the item from one compose to the next (for example its drawer's id), so that
+    // items added, removed or moved in the list redraw only their own areas. 0: the item
+    // is named by its position in the list. Keys are below 2^63 and unique in a list.
+    std::uint64_t key = 0;
 };
 
 }  // namespace lq

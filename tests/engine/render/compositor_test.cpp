@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -106,6 +107,19 @@ TEST(Compositor, TransformsAndSourceRectangles) {
         item.rect = c.rect;
         compositor.compose({&item, 1});
         EXPECT_EQ(picture(compositor.frame()), c.expected);
+    }
+}
+
+// 16.16 scale factors lose precision: it must not show far from the frame's origin.
+TEST(Compositor, StretchedTexelCoversItsWholeAreaAnywhere) {
+    Texture2D white = picture({"W"});
+    Compositor compositor(720, 1280);
+    const DrawItem items[] = {sprite(white, {100, 0, 0, 100, 0, 0}),
+                              sprite(white, {100, 0, 0, 100, 600, 1150})};
+    compositor.compose(items);
+    for (const RectI area : {RectI{0, 0, 100, 100}, RectI{600, 1150, 100, 100}}) {
+        const std::vector<std::uint8_t> rgb = compositor.frame().readPixels(area, TextureFormat::RGB24);
+        EXPECT_EQ(std::count(rgb.begin(), rgb.end(), 255), 100 * 100 * 3);
     }
 }
 
@@ -345,6 +359,41 @@ TEST(Compositor, PartialRedrawsMatchFullRedraws) {
         if (step.small) {
             EXPECT_LT(incremental.lastStats().pixelsRedrawn, 64 * 48 / 10);
         }
+    }
+}
+
+// Keyed items are matched by key: a change in front of the list redraws only its own area.
+TEST(Compositor, KeyedItemsRedrawOnlyWhatMoved) {
+    Scene scene;
+    for (std::size_t i = 0; i < scene.items.size(); ++i) scene.items[i].key = 100 + i;
+    struct Step {
+        const char* name;
+        std::int64_t mostPixels;  // what the redraw may cost at most
+        void (*change)(Scene&);
+    };
+    const Step steps[] = {
+        {"card removed", 20 * 14, [](Scene& s) { s.items.erase(s.items.begin() + 1); }},
+        {"ball added in front", 12 * 12,
+         [](Scene& s) {
+             DrawItem ball = sprite(s.ball, at(50, 2));
+             ball.key = 7;
+             s.items.insert(s.items.begin() + 1, ball);
+         }},
+        {"last ball moved to the front", 13 * 13,  // bilinear: half a texel more all round
+         [](Scene& s) { std::rotate(s.items.begin() + 1, s.items.end() - 1, s.items.end()); }},
+        {"overlapping items restacked", 64 * 48, [](Scene& s) { std::swap(s.items[2], s.items[3]); }},
+        {"same key twice", 64 * 48, [](Scene& s) { s.items[1].key = s.items[2].key; }},
+    };
+    Compositor incremental(64, 48);
+    incremental.compose(scene.items);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(scene);
+        incremental.compose(scene.items);
+        Compositor fresh(64, 48);
+        fresh.compose(scene.items);
+        EXPECT_EQ(pixels(incremental.frame()), pixels(fresh.frame()));
+        EXPECT_LE(incremental.lastStats().pixelsRedrawn, step.mostPixels);
     }
 }
 

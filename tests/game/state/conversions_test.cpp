@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/draw/Drawing.h"  // setScreenSize: the screen the program would set at start
 #include "game/state/Lacquer_AppController.h"
 
 namespace {
 
-using Convert = float (*)(float, float);
+using Convert = float (*)(float, float);  // the forms taking the screen size
 
 struct ConversionCase {
     const char* name;
@@ -28,6 +29,15 @@ TEST(Conversions, ComputeInFloatsInTheWrittenOrder) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.convert(c.value, c.screen), c.expected);
     }
+}
+
+TEST(Conversions, OneArgumentFormsUseTheScreen) {
+    lq::engine::setScreenSize(1080, 1920);
+    EXPECT_EQ(Lacquer_AppController::getMWidth(720.0f), 1080.0f);
+    EXPECT_EQ(Lacquer_AppController::getMHeight(1280.0f), 1920.0f);
+    EXPECT_EQ(Lacquer_AppController::getRWidth(1080.0f), 720.0f);
+    EXPECT_EQ(Lacquer_AppController::getRHeight(1920.0f), 1280.0f);
+    lq::engine::setScreenSize(720, 1280);
 }
 
 }  // namespace
