@@ -80,6 +80,31 @@ void BM_EatIt(benchmark::State& state) {
 }
 BENCHMARK(BM_EatIt)->Arg(96);
 
+// A finger dragging over a fresh design: rows of steps 8 pixels apart, each revealing the
+// brush's leading edge; the copy is hidden again (untimed) once the whole design is out.
+void BM_EatItDragging(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const Texture2D source = design();
+    painting::HiddenCopy hidden = painting::makeHiddenCopy(source, true);
+    painting::BrushFootprint footprint(roundBrush(side));
+    float x = 0.0f, y = 0.0f;
+    int revealed = 0;
+    for (auto _ : state) {
+        revealed += footprint.paint(hidden.copy, source, {x, y}, painting::BrushMode::Reveal).revealed;
+        hidden.copy.apply();
+        benchmark::DoNotOptimize(hidden.copy.takePendingUpload());
+        if ((x += 8.0f) > kWidth) x = 0.0f, y += side * 0.75f;
+        if (y > kHeight) {
+            state.PauseTiming();
+            hidden = painting::makeHiddenCopy(source, true);
+            y = 0.0f;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["revealed_per_step"] = benchmark::Counter(revealed, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_EatItDragging)->Arg(96);
+
 void BM_Stamp(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const Texture2D picture = design();

@@ -40,35 +40,35 @@ inline std::uint32_t written(BrushMode mode, std::uint32_t copy, std::uint32_t s
     return copy;
 }
 
-// n pixels of one span; `source` is unused (and may be null) for Colour.
-[[gnu::always_inline]] inline int writeRun(BrushMode mode, std::uint8_t* dst, const std::uint8_t* src, int n,
-                                           std::uint32_t colour) {
-    int count = 0;
+// Reveals n pixels of one span, adding one to a lane of `taken` per revealed pixel. Eight
+// pixels at a time; a run's last eight overlap the ones before rather than finishing one by
+// one, which is safe because revealing a pixel twice is a no-op.
+[[gnu::always_inline]] inline void revealRun(std::uint8_t* dst, const std::uint8_t* src, int n,
+                                             Pixels8& taken, int& count) {
+    if (n < 8) {
+        for (int k = 0; k < n; ++k)
+            storePixel(dst + 4 * k, revealed(loadPixel(dst + 4 * k), loadPixel(src + 4 * k), count));
+        return;
+    }
+    for (int k = 0;; k += 8) {
+        k = std::min(k, n - 8);
+        Pixels8 d, s;
+        std::memcpy(&d, dst + 4 * k, sizeof d);
+        std::memcpy(&s, src + 4 * k, sizeof s);
+        const Pixels8 take = reinterpret_cast<Pixels8>(((d & kAlphaMask) == 0) & ((s & kAlphaMask) != 0));
+        taken -= take;
+        const Pixels8 out = (take & s) | (~take & d);
+        std::memcpy(dst + 4 * k, &out, sizeof out);
+        if (k == n - 8) return;
+    }
+}
+
+// n pixels of one span in the other modes; `src` is unused (and may be null) for Colour.
+[[gnu::always_inline]] inline void writeRun(BrushMode mode, std::uint8_t* dst, const std::uint8_t* src, int n,
+                                            std::uint32_t colour) {
     switch (mode) {
-        case BrushMode::Reveal: {
-            // Eight pixels at a time; a run's last eight overlap the ones before rather than
-            // finishing one by one, which is safe because revealing a pixel twice is a no-op.
-            if (n < 8) {
-                for (int k = 0; k < n; ++k)
-                    storePixel(dst + 4 * k, revealed(loadPixel(dst + 4 * k), loadPixel(src + 4 * k), count));
-                break;
-            }
-            Pixels8 taken{};
-            for (int k = 0;; k += 8) {
-                k = std::min(k, n - 8);
-                Pixels8 d, s;
-                std::memcpy(&d, dst + 4 * k, sizeof d);
-                std::memcpy(&s, src + 4 * k, sizeof s);
-                const Pixels8 take =
-                    reinterpret_cast<Pixels8>(((d & kAlphaMask) == 0) & ((s & kAlphaMask) != 0));
-                taken -= take;
-                const Pixels8 out = (take & s) | (~take & d);
-                std::memcpy(dst + 4 * k, &out, sizeof out);
-                if (k == n - 8) break;
-            }
-            for (int j = 0; j < 8; ++j) count += static_cast<int>(taken[j]);
-            break;
-        }
+        case BrushMode::Reveal:
+            break;  // revealRun
         case BrushMode::Glitter:
             std::memcpy(dst, src, static_cast<std::size_t>(n) * 4);
             break;
@@ -80,7 +80,6 @@ inline std::uint32_t written(BrushMode mode, std::uint32_t copy, std::uint32_t s
             for (int k = 0; k < n; ++k) storePixel(dst + 4 * k, colour);
             break;
     }
-    return count;
 }
 
 struct Bounds {
@@ -186,15 +185,20 @@ LQ_PIXEL_LOOP StepResult BrushFootprint::paintRuns(lq::Texture2D& copy, const lq
     const std::size_t w = static_cast<std::size_t>(copy.width());
     std::uint8_t* dst = copy.rgba8();
     const std::uint8_t* src = mode == BrushMode::Colour ? nullptr : source.rgba8();
+    Pixels8 taken{};
     for (const Span& span : spans_) {
         const int begin = std::max(span.begin, cols.first), end = std::min(span.end, cols.last + 1);
         if (span.row < rows.first || span.row > rows.last || begin >= end) continue;
         const int row = rows.target + (span.row - rows.first);
         const int x = cols.target + (begin - cols.first);
         const std::size_t at = (row * w + x) * 4;
-        result.revealed += writeRun(mode, dst + at, src ? src + at : nullptr, end - begin, colour);
+        if (mode == BrushMode::Reveal)
+            revealRun(dst + at, src + at, end - begin, taken, result.revealed);
+        else
+            writeRun(mode, dst + at, src ? src + at : nullptr, end - begin, colour);
         bounds.add(x, row, end - begin);
     }
+    for (int lane = 0; lane < 8; ++lane) result.revealed += static_cast<int>(taken[lane]);
     result.changed = bounds.rect();
     return result;
 }
