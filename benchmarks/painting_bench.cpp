@@ -14,6 +14,7 @@
 #include "goals.h"
 
 LQ_GOAL(reveal_vs_region_copy, "BM_EatIt/96", "BM_RegionCopy/96", "<=3");
+LQ_GOAL(reveal_dragging_vs_region_copy, "BM_EatItDragging/96", "BM_RegionCopy/96", "<=3");
 LQ_GOAL(stamp_vs_region_copy, "BM_Stamp/96", "BM_RegionCopy/96", "<=3");
 
 namespace lq::bench {
