@@ -50,8 +50,10 @@ inline std::uint32_t written(BrushMode mode, std::uint32_t copy, std::uint32_t s
             storePixel(dst + 4 * k, revealed(loadPixel(dst + 4 * k), loadPixel(src + 4 * k), count));
         return;
     }
-    for (int k = 0;; k += 8) {
-        k = std::min(k, n - 8);
+    // The last eight first: the chunk before may overlap them, and by the time it loads them
+    // their store has left the store buffer (loading from a store still in flight that only
+    // partly covers the load stalls).
+    auto chunk = [&](int k) {
         Pixels8 d, s;
         std::memcpy(&d, dst + 4 * k, sizeof d);
         std::memcpy(&s, src + 4 * k, sizeof s);
@@ -59,8 +61,9 @@ inline std::uint32_t written(BrushMode mode, std::uint32_t copy, std::uint32_t s
         taken -= take;
         const Pixels8 out = (take & s) | (~take & d);
         std::memcpy(dst + 4 * k, &out, sizeof out);
-        if (k == n - 8) return;
-    }
+    };
+    chunk(n - 8);
+    for (int k = 0; k + 8 < n; k += 8) chunk(k);
 }
 
 // n pixels of one span in the other modes; `src` is unused (and may be null) for Colour.
