@@ -10,10 +10,6 @@
 namespace painting {
 namespace {
 
-// Eight pixels as one value; gcc maps it to the target's vector registers (one AVX2 register,
-// two SSE2 or NEON ones). Only ever a local: as a parameter it would change the call ABI.
-using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
-
 // One written pixel per mode; the run loops below call these so that gcc vectorises them.
 inline std::uint32_t revealed(std::uint32_t copy, std::uint32_t source, int& count) {
     const bool take = (copy & kAlphaMask) == 0 && (source & kAlphaMask) != 0;
@@ -40,30 +36,24 @@ inline std::uint32_t written(BrushMode mode, std::uint32_t copy, std::uint32_t s
     return copy;
 }
 
-// Reveals n pixels of one span, adding one to a lane of `taken` per revealed pixel. Eight
-// pixels at a time; a run's last eight overlap the ones before rather than finishing one by
-// one, which is safe because revealing a pixel twice is a no-op.
+// Reveals n pixels of one span, adding one to a lane of `taken` per revealed pixel; revealing
+// a pixel twice is a no-op.
 [[gnu::always_inline]] inline void revealRun(std::uint8_t* dst, const std::uint8_t* src, int n,
                                              Pixels8& taken, int& count) {
-    if (n < 8) {
-        for (int k = 0; k < n; ++k)
+    runsOfEight(
+        n,
+        [&](int k) {
+            Pixels8 d, s;
+            loadPixels8(d, dst + 4 * k);
+            loadPixels8(s, src + 4 * k);
+            const Pixels8 take = reinterpret_cast<Pixels8>(((d & kAlphaMask) == 0) & ((s & kAlphaMask) != 0));
+            taken -= take;
+            const Pixels8 out = (take & s) | (~take & d);
+            storePixels8(dst + 4 * k, out);
+        },
+        [&](int k) {
             storePixel(dst + 4 * k, revealed(loadPixel(dst + 4 * k), loadPixel(src + 4 * k), count));
-        return;
-    }
-    // The last eight first: the chunk before may overlap them, and by the time it loads them
-    // their store has left the store buffer (loading from a store still in flight that only
-    // partly covers the load stalls).
-    auto chunk = [&](int k) {
-        Pixels8 d, s;
-        std::memcpy(&d, dst + 4 * k, sizeof d);
-        std::memcpy(&s, src + 4 * k, sizeof s);
-        const Pixels8 take = reinterpret_cast<Pixels8>(((d & kAlphaMask) == 0) & ((s & kAlphaMask) != 0));
-        taken -= take;
-        const Pixels8 out = (take & s) | (~take & d);
-        std::memcpy(dst + 4 * k, &out, sizeof out);
-    };
-    chunk(n - 8);
-    for (int k = 0; k + 8 < n; k += 8) chunk(k);
+        });
 }
 
 // n pixels of one span in the other modes; `src` is unused (and may be null) for Colour.
@@ -201,7 +191,7 @@ LQ_PIXEL_LOOP StepResult BrushFootprint::paintRuns(lq::Texture2D& copy, const lq
             writeRun(mode, dst + at, src ? src + at : nullptr, end - begin, colour);
         bounds.add(x, row, end - begin);
     }
-    for (int lane = 0; lane < 8; ++lane) result.revealed += static_cast<int>(taken[lane]);
+    result.revealed += sumLanes(taken);
     result.changed = bounds.rect();
     return result;
 }

@@ -29,6 +29,34 @@ inline std::uint32_t loadPixel(const std::uint8_t* p) {
 
 inline void storePixel(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
 
+// Eight pixels as one value; gcc maps it to the target's vector registers (one AVX2 register,
+// two SSE2 or NEON ones). Only ever a local or a reference: by value it would change the ABI.
+using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
+
+inline void loadPixels8(Pixels8& v, const std::uint8_t* p) { std::memcpy(&v, p, sizeof v); }
+inline void storePixels8(std::uint8_t* p, const Pixels8& v) { std::memcpy(p, &v, sizeof v); }
+
+inline int sumLanes(const Pixels8& v) {
+    int sum = 0;
+    for (int lane = 0; lane < 8; ++lane) sum += static_cast<int>(v[lane]);
+    return sum;
+}
+
+// Runs over n pixels for a step that may safely see a pixel twice: `chunk(k)` on pixels
+// [k, k + 8), the last eight first and then from the start (overlapping them rather than
+// finishing one by one; by the time the overlap is loaded its store has left the store
+// buffer, as a load only partly covered by a store in flight stalls). Below eight pixels
+// `one(k)` runs per pixel.
+template <class Chunk, class One>
+[[gnu::always_inline]] inline void runsOfEight(int n, Chunk chunk, One one) {
+    if (n < 8) {
+        for (int k = 0; k < n; ++k) one(k);
+        return;
+    }
+    chunk(n - 8);
+    for (int k = 0; k + 8 < n; k += 8) chunk(k);
+}
+
 // The texture's own float-to-byte rule: clamped to [0, 1], NaN as 0, rounded to nearest.
 inline std::uint32_t channelByte(float v) {
     v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;

@@ -49,28 +49,50 @@ LQ_PIXEL_LOOP int StampBrush::stamp(lq::Texture2D& copy, const lq::Texture2D& pi
     const std::optional<lq::RectI> b = block(at, copy.width(), copy.height());
     if (!b) return 0;
     // Spans keep the clearing part (most of a round stamp) to one stream of pixels; only the
-    // transparent part reads the picture.
+    // transparent part reads the picture. Both steps may see a pixel twice: a cleared pixel is
+    // no longer visible, a restored one is the picture already.
     int cleared = 0;
+    Pixels8 clearedLanes{};
     const std::size_t w = static_cast<std::size_t>(copy.width());
     for (const Span& span : spans_) {
         if (span.row >= b->height || span.begin >= b->width) continue;
         const int n = std::min(span.end, b->width) - span.begin;
         const std::size_t start = ((b->y + span.row) * w + b->x + span.begin) * 4;
         std::uint8_t* dst = copy.rgba8() + start;
+        const std::uint8_t* pic = picture.rgba8() + start;
         if (span.clears) {
-            for (int k = 0; k < n; ++k) {
-                const std::uint32_t d = loadPixel(dst + 4 * k);
-                cleared += (d & kAlphaMask) != 0;
-                storePixel(dst + 4 * k, d & ~kAlphaMask);
-            }
+            runsOfEight(
+                n,
+                [&](int k) {
+                    Pixels8 d;
+                    loadPixels8(d, dst + 4 * k);
+                    clearedLanes -= reinterpret_cast<Pixels8>((d & kAlphaMask) != 0);
+                    const Pixels8 out = d & ~kAlphaMask;
+                    storePixels8(dst + 4 * k, out);
+                },
+                [&](int k) {
+                    const std::uint32_t d = loadPixel(dst + 4 * k);
+                    cleared += (d & kAlphaMask) != 0;
+                    storePixel(dst + 4 * k, d & ~kAlphaMask);
+                });
         } else {
-            const std::uint8_t* pic = picture.rgba8() + start;
-            for (int k = 0; k < n; ++k) {
-                const std::uint32_t d = loadPixel(dst + 4 * k);
-                storePixel(dst + 4 * k, (d & kAlphaMask) != 0 ? loadPixel(pic + 4 * k) : d);
-            }
+            runsOfEight(
+                n,
+                [&](int k) {
+                    Pixels8 d, p;
+                    loadPixels8(d, dst + 4 * k);
+                    loadPixels8(p, pic + 4 * k);
+                    const Pixels8 visible = reinterpret_cast<Pixels8>((d & kAlphaMask) != 0);
+                    const Pixels8 out = (visible & p) | (~visible & d);
+                    storePixels8(dst + 4 * k, out);
+                },
+                [&](int k) {
+                    const std::uint32_t d = loadPixel(dst + 4 * k);
+                    storePixel(dst + 4 * k, (d & kAlphaMask) != 0 ? loadPixel(pic + 4 * k) : d);
+                });
         }
     }
+    cleared += sumLanes(clearedLanes);
     copy.markDirty(*b);
     return cleared;
 }

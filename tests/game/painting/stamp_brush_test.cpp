@@ -49,23 +49,35 @@ TEST(StampBrush, BlockRoundsHalvesToEvenAndCutsAtThePicture) {
     }
 }
 
-TEST(StampBrush, ClearsUnderOpaqueStampPixelsAndCountsThemOnce) {
-    const lq::Texture2D picture = texture(20, 20, test::patternPixel);
-    lq::Texture2D copy = picture;
-    // Left half of the stamp clears, right half is transparent.
-    const StampBrush brush(texture(8, 8, [](int x, int) {
-        return Rgba{0, 0, 0, x < 4 ? std::uint8_t{10} : std::uint8_t{0}};
-    }));
-    int visibleUnder = 0;
-    for (int y = 6; y < 14; ++y)
-        for (int x = 6; x < 10; ++x) visibleUnder += at(picture, x, y).a != 0;
-    EXPECT_EQ(brush.stamp(copy, picture, {10.0f, 10.0f}), visibleUnder);
-    for (int y = 6; y < 14; ++y)
-        for (int x = 6; x < 14; ++x) {
-            const Rgba p = at(picture, x, y);
-            EXPECT_EQ(at(copy, x, y), (x < 10 ? Rgba{p.r, p.g, p.b, 0} : p)) << x << "," << y;
-        }
-    EXPECT_EQ(brush.stamp(copy, picture, {10.0f, 10.0f}), 0) << "the same spot again adds nothing";
+// Left half of the stamp clears, right half is transparent; spans narrower than eight pixels
+// and wider ones (the vector loop) behave alike.
+TEST(StampBrush, ClearsUnderOpaqueStampPixelsAndRestoresUnderTransparentOnes) {
+    const lq::Texture2D picture = texture(40, 20, test::patternPixel);
+    // The copy differs from the picture: other colours, and transparent where x + y is odd.
+    const lq::Texture2D start = texture(40, 20, [](int x, int y) {
+        return Rgba{1, 2, 3, (x + y) % 2 ? std::uint8_t{0} : std::uint8_t{200}};
+    });
+    for (int side : {8, 24}) {
+        SCOPED_TRACE(testing::Message() << "stamp " << side << " wide");
+        lq::Texture2D copy = start;
+        const StampBrush brush(texture(side, 8, [side](int x, int) {
+            return Rgba{0, 0, 0, x < side / 2 ? std::uint8_t{10} : std::uint8_t{0}};
+        }));
+        const int x0 = 20 - side / 2, x1 = 20 + side / 2;
+        int visibleUnderClear = 0;
+        for (int y = 6; y < 14; ++y)
+            for (int x = x0; x < 20; ++x) visibleUnderClear += at(start, x, y).a != 0;
+        EXPECT_EQ(brush.stamp(copy, picture, {20.0f, 10.0f}), visibleUnderClear);
+        for (int y = 6; y < 14; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgba was = at(start, x, y);
+                const Rgba expected = was.a == 0 ? was : x < 20 ? Rgba{1, 2, 3, 0} : at(picture, x, y);
+                EXPECT_EQ(at(copy, x, y), expected) << x << "," << y;
+            }
+        const std::vector<std::uint8_t> after = bytes(copy);
+        EXPECT_EQ(brush.stamp(copy, picture, {20.0f, 10.0f}), 0) << "the same spot again adds nothing";
+        EXPECT_EQ(bytes(copy), after);
+    }
 }
 
 TEST(StampBrush, ABlockCutAtTheLeftUsesTheStampsLeftColumns) {
