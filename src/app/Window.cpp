@@ -118,7 +118,6 @@ Frontend::~Frontend() {
 
 bool Frontend::open(std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // a shrunk phone screen stays smooth
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start the video: ") + SDL_GetError();
         return false;
@@ -214,6 +213,7 @@ void Frontend::handleWindow(const SDL_WindowEvent& event) {
 }
 
 void Frontend::handleKey(const SDL_KeyboardEvent& event) {
+    using Kind = engine::RawEvent::Kind;
     const bool down = event.type == SDL_KEYDOWN;
     if (event.repeat) return;
     const SDL_Keycode key = event.keysym.sym;
@@ -221,7 +221,7 @@ void Frontend::handleKey(const SDL_KeyboardEvent& event) {
         saveScreenshot();
     } else if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && down != backHeld_) {
         backHeld_ = down;
-        push({down ? engine::RawEvent::Kind::KeyDown : engine::RawEvent::Kind::KeyUp, {}, {}, KeyCode::Escape});
+        push({down ? Kind::KeyDown : Kind::KeyUp, {}, {}, KeyCode::Escape});
     }
 }
 
@@ -318,8 +318,8 @@ void Frontend::present() {
     bool changed = drawing->compositor().lastStats().pixelsRedrawn > 0;
     if (!texture_ || size != textureSize_) {
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.width,
-                                     size.height);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     size.width, size.height);
         textureSize_ = size;
         changed = true;
         if (!texture_) {
@@ -353,9 +353,8 @@ int runWindow(engine::Engine& engine, const Options& options, const Script* scri
     int code = kExitOk;
     if (script) {
         const double step = engine.config().fixedStep;
-        RunSettings settings{options.outDir, savedPrefKeys, options.seconds, [&front, step] {
-                                 return front.frame(step);
-                             }};
+        RunSettings settings{options.outDir, savedPrefKeys, options.seconds,
+                             [&front, step] { return front.frame(step); }};
         code = ScriptRunner(engine, std::move(settings)).run(*script).ok ? kExitOk : kExitFailed;
     } else {
         while (!(options.seconds && engine.clock().unscaledTime >= *options.seconds) &&

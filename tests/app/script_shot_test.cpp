@@ -59,7 +59,8 @@ protected:
 
 TEST_F(ScriptShot, WritesTheDrawnFrameAtTheScreensSize) {
     ASSERT_TRUE(run("wait 0.02\nshot sub/frame.png").ok);
-    EXPECT_EQ(rowsOf("sub/frame.png"), (std::vector<std::string>{"BBBBBBBB", "BBBBBBBB", "RRBBBBBB", "RRBBBBBB"}));
+    EXPECT_EQ(rowsOf("sub/frame.png"),
+              (std::vector<std::string>{"BBBBBBBB", "BBBBBBBB", "RRBBBBBB", "RRBBBBBB"}));
 }
 
 TEST_F(ScriptShot, ShowsTheLastDrawnFrameNotTheSceneSinceThen) {
@@ -67,7 +68,8 @@ TEST_F(ScriptShot, ShowsTheLastDrawnFrameNotTheSceneSinceThen) {
     red_->gameObject().transform().setLocalPosition({2, 0, 0});  // not drawn yet
     ASSERT_TRUE(run("shot after.png").ok);
     EXPECT_EQ(rowsOf("before.png"), (std::vector<std::string>(4, "........")));
-    EXPECT_EQ(rowsOf("after.png"), (std::vector<std::string>{"BBBBBBBB", "BBBBBBBB", "RRBBBBBB", "RRBBBBBB"}));
+    EXPECT_EQ(rowsOf("after.png"),
+              (std::vector<std::string>{"BBBBBBBB", "BBBBBBBB", "RRBBBBBB", "RRBBBBBB"}));
 }
 
 TEST_F(ScriptShot, AFileThatCannotBeWrittenFailsTheLine) {

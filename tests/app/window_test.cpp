@@ -1,7 +1,7 @@
 // Where the screen's picture sits in the window, and where a window point lands on the screen.
-#include <gtest/gtest.h>
-
 #include "app/Window.h"
+
+#include <gtest/gtest.h>
 
 namespace lq::app {
 namespace {
@@ -13,12 +13,12 @@ TEST(WindowLayout, ThePictureFitsWithItsAspectKeptAndCentred) {
         PixelSize area, screen;
         RectI picture;
     } cases[] = {
-        {{720, 1280}, kPhone, {0, 0, 720, 1280}},     // exact
-        {{360, 640}, kPhone, {0, 0, 360, 640}},       // half size, no bars
-        {{1000, 600}, kPhone, {331, 0, 338, 600}},    // wide window: bars left and right
-        {{720, 2000}, kPhone, {0, 360, 720, 1280}},   // tall window: bars above and below
+        {{720, 1280}, kPhone, {0, 0, 720, 1280}},    // exact
+        {{360, 640}, kPhone, {0, 0, 360, 640}},      // half size, no bars
+        {{1000, 600}, kPhone, {331, 0, 338, 600}},   // wide window: bars left and right
+        {{720, 2000}, kPhone, {0, 360, 720, 1280}},  // tall window: bars above and below
         {{1080, 1920}, {1080, 2340}, {97, 0, 886, 1920}},
-        {{1000, 1}, {1, 1000}, {499, 0, 1, 1}},       // never thinner than a pixel
+        {{1000, 1}, {1, 1000}, {499, 0, 1, 1}},  // never thinner than a pixel
         {{0, 600}, kPhone, {}},
         {{600, 600}, {0, 0}, {}},
     };
@@ -36,12 +36,12 @@ TEST(WindowLayout, ANewWindowFitsWithinMostOfTheDisplay) {
     const struct {
         PixelSize screen, display, window;
     } cases[] = {
-        {kPhone, {2560, 1600}, kPhone},         // fits as it is
-        {kPhone, {1280, 1400}, {709, 1260}},    // 90 % of the height
+        {kPhone, {2560, 1600}, kPhone},       // fits as it is
+        {kPhone, {1280, 1400}, {709, 1260}},  // 90 % of the height
         {kPhone, {800, 600}, {304, 540}},
         {{1080, 2340}, {1920, 1080}, {449, 972}},
         {{2000, 500}, {1000, 1000}, {900, 225}},  // 90 % of the width
-        {kPhone, {}, kPhone},                   // display unknown
+        {kPhone, {}, kPhone},                     // display unknown
     };
     for (const auto& c : cases)
         EXPECT_EQ(initialWindowSize(c.screen, c.display), c.window)
