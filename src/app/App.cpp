@@ -8,6 +8,7 @@
 #include "app/RuntimeStart.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/Window.h"
 #include "app/component_types.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animators.h"
@@ -40,14 +41,8 @@ int runHeadless(engine::Engine& engine, const Options& options, const std::optio
         engine.run(options.seconds.value_or(kDefaultSeconds));
         return kExitOk;
     }
-    RunSettings settings{options.outDir, savedPrefKeys, options.seconds};
+    RunSettings settings{options.outDir, savedPrefKeys, options.seconds, {}};
     return ScriptRunner(engine, std::move(settings)).run(*script).ok ? kExitOk : kExitFailed;
-}
-
-// The window front end takes over here once it exists.
-int runWindow(engine::Engine& engine, const Options& options, const std::optional<Script>& script) {
-    log::warning("window: the window front end is not available yet; running headless instead");
-    return runHeadless(engine, options, script);
 }
 
 }  // namespace
@@ -72,7 +67,9 @@ int runProgram(const std::vector<std::string>& args) {
 
     openStore(options->dataDir);
     Random::seed(options->seed);
-    engine::Engine engine;
+    engine::EngineConfig config;
+    config.realTime = !options->headless;
+    engine::Engine engine(config);
     registerComponentTypes(engine.registry());
     engine::installDrawing(engine, options->screenWidth, options->screenHeight);
     engine::installInput(engine);
@@ -85,8 +82,8 @@ int runProgram(const std::vector<std::string>& args) {
     startRuntimeAfterFirstScene(engine.config().contentDir);
     if (!loadFirstScene(engine, options->scene)) return kExitNoStart;
 
-    const int code =
-        options->headless ? runHeadless(engine, *options, script) : runWindow(engine, *options, script);
+    const int code = options->headless ? runHeadless(engine, *options, script)
+                                       : runWindow(engine, *options, script ? &*script : nullptr);
     log::info("lacquer: stopped after " + std::to_string(engine.clock().frameCount) + " frames, exit " +
               std::to_string(code));
     return code;
