@@ -104,8 +104,14 @@ void readBurst(const nlohmann::json& j, ParticleBurst& out, FieldContext& ctx) {
         ctx.fail(R"(expected a burst {"time": seconds, "count": particles})");
         return;
     }
-    if (auto it = j.find("time"); it != j.end()) FieldCodec<float>::read(*it, out.time, ctx);
-    if (auto it = j.find("count"); it != j.end()) FieldCodec<int>::read(*it, out.count, ctx);
+    for (const auto& [key, value] : j.items()) {
+        if (key == "time")
+            FieldCodec<float>::read(value, out.time, ctx);
+        else if (key == "count")
+            FieldCodec<int>::read(value, out.count, ctx);
+        else
+            ctx.fail("unknown key '" + key + "' in a burst");
+    }
 }
 
 template <class T>
@@ -133,16 +139,19 @@ void ParticleSystem::awake() {
     if (engine::gParticles) engine::gParticles->add(id());
     // Scene values that would stall or misbehave are settled once, here, with one line.
     std::string fixed;
-    auto settle = [&fixed](const char* name, auto& value, auto sound) {
+    auto note = [&fixed](const char* name) { fixed += fixed.empty() ? name : std::string(", ") + name; };
+    auto settle = [&note](const char* name, auto& value, auto sound) {
         if (value == sound) return;
         value = sound;
-        fixed += fixed.empty() ? name : std::string(", ") + name;
+        note(name);
     };
     settle("duration", duration, atLeast(duration, kMinDuration));
     settle("startLifetime", startLifetime, nonNegative(startLifetime));
     settle("rateOverTime", rateOverTime, nonNegative(rateOverTime));
     settle("maxParticles", maxParticles, std::max(maxParticles, 0));
-    for (ParticleBurst& b : bursts) settle("bursts", b.count, std::max(b.count, 0));
+    const auto negative = std::ranges::count_if(bursts, [](const ParticleBurst& b) { return b.count < 0; });
+    for (ParticleBurst& b : bursts) b.count = std::max(b.count, 0);
+    if (negative > 0) note("bursts");
     if (!fixed.empty())
         log::warning("ParticleSystem '" + std::string(gameObject().name()) + "': out of range: " + fixed +
                      "; using the nearest sound values");

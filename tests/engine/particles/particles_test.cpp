@@ -405,9 +405,11 @@ struct PrefabFixture {
                 "sortingOrder": 15}}]}})");
         writeFile(art / "Odd.prefab", R"({"object": {"name": "Odd", "components": [
             {"type": "ParticleSystem", "fields": {"rateOverTime": -3, "duration": 0,
-                "bursts": [{"time": 0, "count": -2}]}}]}})");
+                "bursts": [{"time": 0, "count": -2}, {"time": 0.5, "count": -1}]}}]}})");
         writeFile(art / "BadBurst.prefab", R"({"object": {"name": "Bad", "components": [
             {"type": "ParticleSystem", "fields": {"bursts": [5]}}]}})");
+        writeFile(art / "BadKey.prefab", R"({"object": {"name": "Bad", "components": [
+            {"type": "ParticleSystem", "fields": {"bursts": [{"time": 0, "cout": 3}]}}]}})");
         writeFile(art / "BadPair.prefab", R"({"object": {"name": "Bad", "components": [
             {"type": "ParticleSystem", "fields": {"sizeOverLifetime": [1, 2, 3]}}]}})");
         engine::EngineConfig c;
@@ -475,7 +477,8 @@ TEST(ParticleScenes, MalformedValuesFailTheLoad) {
         const char* line;
     };
     for (const Case c :
-         {Case{"Fx/BadBurst", "expected a burst"}, Case{"Fx/BadPair", "expected [start, end]"}}) {
+         {Case{"Fx/BadBurst", "expected a burst"}, Case{"Fx/BadKey", "unknown key 'cout' in a burst"},
+          Case{"Fx/BadPair", "expected [start, end]"}}) {
         log::Capture quiet;
         EXPECT_FALSE(Resources::loadPrefab(c.prefab));
         EXPECT_TRUE(quiet.contains(c.line)) << c.prefab;
