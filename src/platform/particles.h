@@ -24,8 +24,10 @@
 //   but particles still live. At most maxParticles live at once; spawns past it are dropped.
 // - Disabling the component or deactivating its object clears it and stops it; enabling it
 //   again plays it from the start when playOnAwake is set.
-// - Bad field values read as the nearest sound one: negative rates, counts, lifetimes and
-//   maxima as 0, a short duration as kMinDuration, an unknown sorting layer as "Default".
+// - Out-of-range values are set to the nearest sound one when the component awakes, with one
+//   warning naming them: negative rates, burst counts, lifetimes and maxima become 0, a
+//   shorter duration kMinDuration. Values set later are clamped the same way where used. An
+//   unknown sorting layer draws in "Default" (platform/drawing.h).
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
