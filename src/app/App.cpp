@@ -15,6 +15,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/draw/Drawing.h"
 #include "engine/input/InputSystem.h"
+#include "engine/particles/Particles.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/scene/SceneDirector.h"
@@ -75,6 +76,7 @@ int runProgram(const std::vector<std::string>& args) {
     engine::installInput(engine);
     engine::installTweens(engine);
     engine::installAnimators(engine);  // after the tweens: the frame runs them in this order
+    engine::installParticles(engine);  // after the animators, so emitters they move emit from there
     engine::installPhysics2D(engine);
     engine::AudioSettings audio;
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device

@@ -11,6 +11,7 @@
 #include "game/demo/DemoSurvivor.h"
 #include "monetization/runtime/MonetizationRunner.h"
 #include "platform/drawing.h"
+#include "platform/particles.h"
 #include "platform/ui.h"
 
 namespace lq::app {
@@ -22,6 +23,7 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<AudioSource>("AudioSource");
     registry.add<BoxCollider2D>("BoxCollider2D");
     registry.add<CircleCollider2D>("CircleCollider2D");
+    registry.add<ParticleSystem>("ParticleSystem");
     registry.add<PolygonCollider2D>("PolygonCollider2D");
     registry.add<Rigidbody2D>("Rigidbody2D");
 

@@ -6,7 +6,8 @@
 // Contract
 // - Main thread only. installDrawing adds the system to an engine once; the system lives as
 //   long as the engine and is current (currentDrawing) while it does.
-// - Each draw item is keyed by its component's id, so a frame recomposes only what changed.
+// - Each draw item is keyed by its component's id (a particle's by its system's and its own
+//   serial), so a frame recomposes only what changed.
 // - The draw list's pointers are valid until the scene or its assets change (the next
 //   frame's update phases, as a rule).
 #include <memory>
