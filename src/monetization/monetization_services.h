@@ -27,7 +27,8 @@ public:
     static void addOrUpdateValue(std::string_view key, RemoteDefault value) {
         RemoteConfigManager::addOrUpdateValue(key, std::move(value));
     }
-    template <class T> static T getRemoteValue(std::string_view key) {
+    template <class T>
+    static T getRemoteValue(std::string_view key) {
         return RemoteConfigManager::getRemoteValue<T>(key).value();
     }
 };

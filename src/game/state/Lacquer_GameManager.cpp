@@ -17,7 +17,8 @@
 
 namespace {
 
-template <class Step> void guarded(Step step) {
+template <class Step>
+void guarded(Step step) {
     try {
         step();
     } catch (const std::exception& e) {
@@ -81,7 +82,8 @@ void Lacquer_GameManager::OnRewardGrantMethodForGlossbay() {
         // by the next, unrelated reward.
         Lacquer_InilizationRewardedVideo::callBackObject = {};
         auto* button = pending.getComponent<Lacquer_RewardedVideoAdCaller>();
-        if (!button) throw std::runtime_error("no rewarded-video button on \"" + std::string(pending.name()) + "\"");
+        if (!button)
+            throw std::runtime_error("no rewarded-video button on \"" + std::string(pending.name()) + "\"");
         button->VideoWatches();
     });
     lq::log::info("RewardGranted");

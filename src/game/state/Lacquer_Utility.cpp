@@ -21,7 +21,9 @@ std::optional<lq::Vec2> screenToWorld(lq::Vec2 screen) {
     return lq::Vec2{world.x, world.y};
 }
 
-bool beganAlone() { return lq::Input::touchCount() == 1 && lq::Input::getTouch(0).phase == lq::TouchPhase::Began; }
+bool beganAlone() {
+    return lq::Input::touchCount() == 1 && lq::Input::getTouch(0).phase == lq::TouchPhase::Began;
+}
 
 bool clickedOn(lq::Collider2D* collider, int layerMask) {
     Lacquer_Utility::status = false;
@@ -52,12 +54,15 @@ bool Lacquer_Utility::isClicked_2D(lq::GameObject g) {
     return clickedOn(g.getComponent<lq::Collider2D>(), lq::Physics2D::kAllLayers);
 }
 
-bool Lacquer_Utility::isClicked_2Dlayer(lq::Collider2D* collider2D, int layer) { return clickedOn(collider2D, layer); }
+bool Lacquer_Utility::isClicked_2Dlayer(lq::Collider2D* collider2D, int layer) {
+    return clickedOn(collider2D, layer);
+}
 
-lq::Collider2D* Lacquer_Utility::getCollider2DFromOverlapArea(lq::Collider2D* pCollider2D, int layerToDetect) {
+lq::Collider2D* Lacquer_Utility::getCollider2DFromOverlapArea(lq::Collider2D* pCollider2D,
+                                                              int layerToDetect) {
     if (!pCollider2D) return nullptr;
     const lq::Vec3 centre = pCollider2D->transform().position();
     const lq::Vec3 half = pCollider2D->bounds().extents;
-    return lq::Physics2D::overlapArea({centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y},
-                                      layerToDetect);
+    return lq::Physics2D::overlapArea({centre.x - half.x, centre.y - half.y},
+                                      {centre.x + half.x, centre.y + half.y}, layerToDetect);
 }

@@ -22,10 +22,10 @@ inline constexpr std::string_view kCandy = "candy";
 inline constexpr std::string_view kTotalCoin = "totalCoin";
 
 // One-time flags.
-inline constexpr std::string_view kPrivacy = "privacy";                // privacy notice acknowledged
-inline constexpr std::string_view kRateUs = "rateus";                  // store rating page opened once
-inline constexpr std::string_view kIsRated = "IsRated";                // rating panel answered
-inline constexpr std::string_view kPersonalAds = "PersonalAds";        // personalised ads allowed
+inline constexpr std::string_view kPrivacy = "privacy";                  // privacy notice acknowledged
+inline constexpr std::string_view kRateUs = "rateus";                    // store rating page opened once
+inline constexpr std::string_view kIsRated = "IsRated";                  // rating panel answered
+inline constexpr std::string_view kPersonalAds = "PersonalAds";          // personalised ads allowed
 inline constexpr std::string_view kFirsTimeAppOpen = "FirsTimeAppOpen";  // splash finished once
 inline constexpr std::string_view kFirstTimeLaunch = "FirstTimeLaunch";  // not the first launch
 // Present (any value) once the remote settings were read; tested with hasKey.
@@ -33,11 +33,16 @@ inline constexpr std::string_view kFirstLaunchFirebase = "FirstLaunchFirebase";
 inline constexpr std::string_view kPlaySceneinGamePlay = "PlaySceneinGamePlay";  // play scene entered once
 
 // A/B switches: the game only reads them; absent reads 0, the default branch.
-inline constexpr std::string_view kABmatchPlayOrDefalut = "ABmatchPlayOrDefalut";  // matching-play variant
-inline constexpr std::string_view kRewardAdsOnSpecialLvl = "RewardAdsOnSpecialLvl";  // self-rewarding buttons ask for a video
-inline constexpr std::string_view kNextHometest = "nextHometest";  // home-button variant of next/home
-inline constexpr std::string_view kSelectionthreeOrfour = "selectionthreeOrfour";  // test selection layout
-inline constexpr std::string_view kLevelSelection = "LevelSelection";  // alternative level selection layout
+// 1: the matching-play variant (first-time route into level 1, changed play flow).
+inline constexpr std::string_view kABmatchPlayOrDefalut = "ABmatchPlayOrDefalut";
+// 1: self-rewarding buttons ask for a rewarded video.
+inline constexpr std::string_view kRewardAdsOnSpecialLvl = "RewardAdsOnSpecialLvl";
+// 1: the home-button variant of the next/home button.
+inline constexpr std::string_view kNextHometest = "nextHometest";
+// 1: the test layout of the selection screen.
+inline constexpr std::string_view kSelectionthreeOrfour = "selectionthreeOrfour";
+// 1: the alternative level selection layout.
+inline constexpr std::string_view kLevelSelection = "LevelSelection";
 
 // Key families.
 // 1 = that level (matching or special, by number) was finished or skipped: "MatchingPlay7".

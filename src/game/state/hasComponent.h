@@ -6,5 +6,8 @@ class hasComponent {
 public:
     // True when `flag` has a component that is a T (derived types included); false for an
     // empty or destroyed object.
-    template <class T> static bool HasComponent(lq::GameObject flag) { return flag.getComponent<T>() != nullptr; }
+    template <class T>
+    static bool HasComponent(lq::GameObject flag) {
+        return flag.getComponent<T>() != nullptr;
+    }
 };

@@ -10,7 +10,8 @@ std::vector<AdsManager::InterstitialRequest>& requests() {
 
 }  // namespace
 
-void AdsManager::showInterstitial(const std::string& placementName, std::function<void()> onRewardedCallback) {
+void AdsManager::showInterstitial(const std::string& placementName,
+                                  std::function<void()> onRewardedCallback) {
     requests().push_back({placementName, static_cast<bool>(onRewardedCallback)});
 }
 

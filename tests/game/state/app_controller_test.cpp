@@ -1,5 +1,3 @@
-#include "game/state/Lacquer_AppController.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +7,7 @@
 #include "GameFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/draw/Drawing.h"
+#include "game/state/Lacquer_AppController.h"
 #include "platform/audio.h"
 #include "platform/drawing.h"
 #include "platform/log.h"
@@ -153,10 +152,18 @@ struct Drag : GameFixture {
             for (const Event& e : events) {
                 const Vec2 at = screenOf(e.world);
                 switch (e.kind) {
-                    case Event::Down: input().fingerDown(e.finger, at); break;
-                    case Event::Move: input().fingerMove(e.finger, at); break;
-                    case Event::Up: input().fingerUp(e.finger, at); break;
-                    case Event::Cancel: input().fingerCancel(e.finger); break;
+                    case Event::Down:
+                        input().fingerDown(e.finger, at);
+                        break;
+                    case Event::Move:
+                        input().fingerMove(e.finger, at);
+                        break;
+                    case Event::Up:
+                        input().fingerUp(e.finger, at);
+                        break;
+                    case Event::Cancel:
+                        input().fingerCancel(e.finger);
+                        break;
                 }
             }
             engine.step();
@@ -185,18 +192,27 @@ TEST_F(Drag, FollowsASingleTouchThatBeganOnTheObject) {
          {{{E::Down, 1, {3, 3}}}, {{E::Move, 1, {1, 1}}}, {{E::Move, 1, {0.5f, 0.5f}}}},
          {1, 1, 5}},
         {"ended: the next touch elsewhere leaves it",
-         {{{E::Down, 1, {1.2f, 0.9f}}}, {{E::Move, 1, {2.2f, -1.1f}}}, {{E::Up, 1, {2.2f, -1.1f}}}, {},
-          {{E::Down, 2, {-2, -2}}}, {{E::Move, 2, {-3, -3}}}},
+         {{{E::Down, 1, {1.2f, 0.9f}}},
+          {{E::Move, 1, {2.2f, -1.1f}}},
+          {{E::Up, 1, {2.2f, -1.1f}}},
+          {},
+          {{E::Down, 2, {-2, -2}}},
+          {{E::Move, 2, {-3, -3}}}},
          {2, -1, 0}},
         {"canceled: the next touch elsewhere leaves it",
-         {{{E::Down, 1, {1.2f, 0.9f}}}, {{E::Move, 1, {2.2f, -1.1f}}}, {{E::Cancel, 1, {}}}, {},
-          {{E::Down, 2, {-2, -2}}}, {{E::Move, 2, {-3, -3}}}},
+         {{{E::Down, 1, {1.2f, 0.9f}}},
+          {{E::Move, 1, {2.2f, -1.1f}}},
+          {{E::Cancel, 1, {}}},
+          {},
+          {{E::Down, 2, {-2, -2}}},
+          {{E::Move, 2, {-3, -3}}}},
          {2, -1, 0}},
         {"a second finger holds it",
          {{{E::Down, 1, {1.2f, 0.9f}}}, {{E::Down, 2, {-4, -4}}}, {{E::Move, 1, {2.2f, -1.1f}}}},
          {1, 1, 0}},
         {"two fingers beginning together never start it",
-         {{{E::Down, 1, {1.2f, 0.9f}}, {E::Down, 2, {-4, -4}}}, {{E::Up, 2, {-4, -4}}},
+         {{{E::Down, 1, {1.2f, 0.9f}}, {E::Down, 2, {-4, -4}}},
+          {{E::Up, 2, {-4, -4}}},
           {{E::Move, 1, {2.2f, -1.1f}}}},
          {1, 1, 5}},
     };
