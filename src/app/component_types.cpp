@@ -9,6 +9,13 @@
 #include "game/demo/DemoSceneSwitch.h"
 #include "game/demo/DemoSpinner.h"
 #include "game/demo/DemoSurvivor.h"
+#include "game/adglue/AdsTimerAndCallBack.h"
+#include "game/adglue/RewardAdLoading.h"
+#include "game/levels/Lacquer_InilizationRewardedVideo.h"
+#include "game/levels/Lacquer_RewardedVideoAdCaller.h"
+#include "game/state/Lacquer_CameraAspectRatio.h"
+#include "game/state/Lacquer_GameManager.h"
+#include "game/state/Lacquer_RotationLock.h"
 #include "monetization/runtime/MonetizationRunner.h"
 #include "platform/drawing.h"
 #include "platform/particles.h"
@@ -44,6 +51,19 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<DemoSceneSwitch>("DemoSceneSwitch");
     registry.add<DemoSpinner>("DemoSpinner");
     registry.add<DemoSurvivor>("DemoSurvivor");
+
+    // Game: state and helpers
+    registry.add<Lacquer_GameManager>("Lacquer_GameManager");
+    registry.add<Lacquer_RotationLock>("Lacquer_RotationLock");
+    registry.add<Lacquer_CameraAspectRatio>("Lacquer_CameraAspectRatio");
+
+    // Game: levels, coins and rewards
+    registry.add<Lacquer_InilizationRewardedVideo>("Lacquer_InilizationRewardedVideo");
+    registry.add<Lacquer_RewardedVideoAdCaller>("Lacquer_RewardedVideoAdCaller");
+
+    // Game: ad placement
+    registry.add<AdsTimerAndCallBack>("AdsTimerAndCallBack");
+    registry.add<RewardAdLoading>("RewardAdLoading");
 
     // Monetization runtime (its host object "MonetizationObject")
     registry.add<monetization::MonetizationRunner>("MonetizationRunner");
