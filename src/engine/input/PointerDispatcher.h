@@ -15,6 +15,7 @@ namespace lq::engine {
 
 using RaycastFn = std::function<std::vector<GameObject>(Vec2 screenPoint)>;
 extern RaycastFn raycastTargets;
+std::vector<GameObject> noRaycastTargets(Vec2 screenPoint);  // the default: nothing
 
 class PointerDispatcher {
 public:
