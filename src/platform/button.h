@@ -83,7 +83,16 @@ private:
 };
 
 // Which pointer event of platform/event_system.h an EventTrigger entry answers.
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag };
+enum class EventTriggerType {
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    BeginDrag,
+    Drag,
+    EndDrag
+};
 
 // Runs persistent calls on pointer events of its object, bound by event name in the file:
 //     "triggers": [{"event": "beginDrag", "calls": [PERSISTENT CALL, ...]}, ...]

@@ -4,7 +4,7 @@
 // Contract
 // - Main thread only; dispatch runs once a frame, after the frame's touches are applied.
 // - What is under a point comes from the raycastTargets hook: the UI elements there,
-//   top-most first. It finds nothing until the UI code replaces it.
+//   top-most first. It finds nothing unless the drawing is installed (engine/draw/Drawing.h).
 #include <functional>
 #include <vector>
 

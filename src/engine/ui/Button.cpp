@@ -1,7 +1,8 @@
+#include "platform/button.h"
+
 #include <exception>
 #include <string>
 
-#include "platform/button.h"
 #include "platform/log.h"
 
 namespace lq {

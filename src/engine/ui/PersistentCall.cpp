@@ -31,7 +31,8 @@ int PersistentCall::invoke(std::string_view owner) const {
         if (callHandler(*d->component, *handler, argument)) ++ran;
     }
     if (!declared)
-        log::warning(std::string(owner) + ": no component of '" + targetName + "' has a handler '" + method + "'");
+        log::warning(std::string(owner) + ": no component of '" + targetName + "' has a handler '" + method +
+                     "'");
     return ran;
 }
 

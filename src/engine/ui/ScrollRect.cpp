@@ -55,8 +55,10 @@ Vec2 ScrollRect::clampOffset(const Bounds& b) const {
     const Vec2 viewMin{v.x, v.y}, viewMax{v.x + v.width, v.y + v.height};
     Vec2 offset;
     for (int i = 0; i < 2; ++i) {
-        if (axis(b.min, i) - axis(viewMin, i) > kEdgeSlack) axis(offset, i) = axis(viewMin, i) - axis(b.min, i);
-        else if (axis(viewMax, i) - axis(b.max, i) > kEdgeSlack) axis(offset, i) = axis(viewMax, i) - axis(b.max, i);
+        if (axis(b.min, i) - axis(viewMin, i) > kEdgeSlack)
+            axis(offset, i) = axis(viewMin, i) - axis(b.min, i);
+        else if (axis(viewMax, i) - axis(b.max, i) > kEdgeSlack)
+            axis(offset, i) = axis(viewMax, i) - axis(b.max, i);
     }
     return offset;
 }

@@ -37,7 +37,8 @@ struct UiFixture {
     std::string build(const nlohmann::json& objects) {
         engine::World& world = draw.engine.world();
         const engine::BuildResult r = engine::buildObjects(world, draw.engine.resources(), objects, "test");
-        for (ObjectId root : r.roots) world.attach(root, canvas->gameObject().id(), engine::Space::Scene, false);
+        for (ObjectId root : r.roots)
+            world.attach(root, canvas->gameObject().id(), engine::Space::Scene, false);
         return r.error;
     }
 

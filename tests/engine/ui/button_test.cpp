@@ -1,3 +1,5 @@
+#include "platform/button.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -6,7 +8,6 @@
 
 #include "engine/ui/UiFixture.h"
 #include "platform/audio.h"
-#include "platform/button.h"
 #include "platform/log.h"
 
 namespace lq::test {
@@ -40,8 +41,11 @@ public:
     }
 };
 
-const nlohmann::json kRect = {{"anchorMin", {0, 0}}, {"anchorMax", {0, 0}}, {"pivot", {0, 0}},
-                              {"size", {40, 40}},     {"anchoredPosition", {0, 0}}};
+const nlohmann::json kRect = {{"anchorMin", {0, 0}},
+                              {"anchorMax", {0, 0}},
+                              {"pivot", {0, 0}},
+                              {"size", {40, 40}},
+                              {"anchoredPosition", {0, 0}}};
 
 // A receiver and a button "Play" over (0..40, 0..40) whose onClick is `calls`.
 nlohmann::json scene(const nlohmann::json& calls) {
@@ -63,7 +67,8 @@ struct Buttons : ::testing::Test {
         EXPECT_EQ(error, "");
         return GameObject::find("Play").getComponent<Button>();
     }
-    static nlohmann::json call(const char* method, const char* key = nullptr, nlohmann::json value = nullptr) {
+    static nlohmann::json call(const char* method, const char* key = nullptr,
+                               nlohmann::json value = nullptr) {
         nlohmann::json c = {{"target", {{"ref", "r"}}}, {"method", method}};
         if (key) c[key] = value;
         return c;
@@ -217,7 +222,8 @@ TEST_F(Buttons, EventTriggerRunsTheCallsBoundToEachPointerEvent) {
     ])");
     ASSERT_EQ(f.build(objects), "");
     f.stroke({10, 10}, {10, 40}, 3);  // 10 px a frame: the drag begins on the first move
-    EXPECT_EQ(heard(), (std::vector<std::string>{"Named(grab)", "Count(1)", "Count(1)", "Count(1)", "Plain()"}));
+    EXPECT_EQ(heard(),
+              (std::vector<std::string>{"Named(grab)", "Count(1)", "Count(1)", "Count(1)", "Plain()"}));
 
     const nlohmann::json bad = nlohmann::json::parse(R"([
         {"name": "Bad", "components": [{"type": "EventTrigger", "fields": {"triggers": [{"event": "hover", "calls": []}]}}]}

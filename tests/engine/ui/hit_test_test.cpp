@@ -42,18 +42,28 @@ TEST(UiHitTest, TopMostFirstSkippingWhatDoesNotTakeTouches) {
         {"inactive object", [](Layout& l) { l.top.setActive(false); }, "Child Back"},
         {"inactive parent hides its children", [](Layout& l) { l.back.setActive(false); }, "Top"},
         {"disabled image", [](Layout& l) { l.child.getComponent<Image>()->setEnabled(false); }, "Top Back"},
-        {"raycast target off", [](Layout& l) { l.top.getComponent<Image>()->raycastTarget = false; }, "Child Back"},
-        {"clear image still hit", [](Layout& l) { l.top.getComponent<Image>()->color = {1, 1, 1, 0}; },
+        {"raycast target off", [](Layout& l) { l.top.getComponent<Image>()->raycastTarget = false; },
+         "Child Back"},
+        {"clear image still hit",
+         [](Layout& l) {
+             l.top.getComponent<Image>()->color = {1, 1, 1, 0};
+         },
          "Top Child Back"},
         {"invisible group still hit", [](Layout& l) { l.back.addComponent<CanvasGroup>()->setAlpha(0); },
          "Top Child Back"},
         {"sibling order", [](Layout& l) { l.top.transform().setAsFirstSibling(); }, "Child Back Top"},
-        {"raw image counts", [](Layout& l) {
+        {"raw image counts",
+         [](Layout& l) {
              l.top.getComponent<Image>()->setEnabled(false);
              l.top.addComponent<RawImage>();
-         }, "Top Child Back"},
+         },
+         "Top Child Back"},
         {"disabled canvas", [](Layout& l) { l.f.canvas->setEnabled(false); }, ""},
-        {"collapsed element", [](Layout& l) { l.top.transform().setLocalScale({0, 1, 1}); }, "Child Back"},
+        {"collapsed element",
+         [](Layout& l) {
+             l.top.transform().setLocalScale({0, 1, 1});
+         },
+         "Child Back"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,8 +79,8 @@ TEST(UiHitTest, WholeRectangleIsHitAndNothingOutsideIt) {
         Vec2 at;
         const char* hits;
     } cases[] = {
-        {{0, 0}, "Back"},        {{59.5f, 59.5f}, "Back"}, {{60, 30}, ""},
-        {{85, 85}, "Label"},     {{-1, 10}, ""},           {{39.9f, 20}, "Top Back"},
+        {{0, 0}, "Back"},    {{59.5f, 59.5f}, "Back"}, {{60, 30}, ""},
+        {{85, 85}, "Label"}, {{-1, 10}, ""},           {{39.9f, 20}, "Top Back"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(names(engine::raycastTargets(c.at)), c.hits) << c.at.x << "," << c.at.y;

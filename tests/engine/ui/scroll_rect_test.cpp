@@ -1,3 +1,5 @@
+#include "platform/scroll_rect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 
 #include "engine/ui/UiFixture.h"
 #include "platform/button.h"
-#include "platform/scroll_rect.h"
 
 namespace lq::test {
 
