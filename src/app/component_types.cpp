@@ -3,7 +3,9 @@
 #include "engine/core/Registry.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "platform/button.h"
 #include "platform/physics2d.h"
+#include "platform/scroll_rect.h"
 #include "game/demo/DemoMessenger.h"
 #include "game/demo/DemoReceiver.h"
 #include "game/demo/DemoSceneSwitch.h"
@@ -44,6 +46,11 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Image>("Image");
     registry.add<RawImage>("RawImage");
     registry.add<Text>("Text");
+
+    // UI controls (platform/button.h, platform/scroll_rect.h)
+    registry.add<Button>("Button");
+    registry.add<EventTrigger>("EventTrigger");
+    registry.add<ScrollRect>("ScrollRect");
 
     // Demo (content/scenes/Demo.scene, DemoNext.scene)
     registry.add<DemoMessenger>("DemoMessenger");

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/draw/Drawing.h"
 #include "engine/draw/Raster.h"
+#include "engine/input/InputSystem.h"
 #include "platform/drawing.h"
 #include "platform/particles.h"
 #include "platform/ui.h"
@@ -72,6 +73,11 @@ Affine2D worldToScreen(const Camera& camera) {
     const float s = camera.pixelsPerUnit();
     const Vec3 at = camera.transform().position();
     return {s, 0, 0, s, Screen::width() / 2.0f - s * at.x, Screen::height() / 2.0f - s * at.y};
+}
+
+Affine2D canvasToScreen(const Canvas& root) {
+    const Camera* camera = cameraOf(root);
+    return camera ? worldToScreen(*camera) : Affine2D{};
 }
 
 // ---- canvas layout
@@ -170,16 +176,14 @@ struct DrawSystem::Walk {
             Component* c = world.resolve(cid);
             if (!c) continue;
             if (auto* canvas = dynamic_cast<Canvas*>(c)) {
-                if (!context.inCanvas) {  // a root canvas sets where its UI lands
-                    const Camera* cam = cameraOf(*canvas);
-                    context.canvasToScreen = cam ? worldToScreen(*cam) : Affine2D{};
-                }
+                // a root canvas sets where its UI lands
+                if (!context.inCanvas) context.canvasToScreen = canvasToScreen(*canvas);
                 context.inCanvas = true;
                 context.canvasShown = canvas->enabled();
             } else if (!c->enabled()) {
                 continue;
             } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-                context.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+                context.alpha *= std::clamp(group->alpha(), 0.0f, 1.0f);
             } else if (auto* renderer = dynamic_cast<SpriteRenderer*>(c)) {
                 if (renderer->sprite)
                     sprites.push_back({sortingLayerIndex(renderer->sortingLayerName), renderer->sortingOrder,
@@ -373,10 +377,15 @@ struct DrawSystem::Walk {
 DrawSystem::DrawSystem()
     : fonts_(std::make_unique<FontCache>()), compositor_(Screen::width(), Screen::height()) {
     gDrawing = this;
+    raycastTargets = raycastUi;
+    screenPositionOf = screenPosition;
 }
 
 DrawSystem::~DrawSystem() {
-    if (gDrawing == this) gDrawing = nullptr;
+    if (gDrawing != this) return;
+    gDrawing = nullptr;
+    raycastTargets = noRaycastTargets;
+    screenPositionOf = worldPositionAsScreen;
 }
 
 void DrawSystem::buildDrawList() {
