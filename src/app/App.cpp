@@ -8,12 +8,14 @@
 #include "app/RuntimeStart.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/Window.h"
 #include "app/component_types.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animators.h"
 #include "engine/audio/Audio.h"
 #include "engine/draw/Drawing.h"
 #include "engine/input/InputSystem.h"
+#include "engine/particles/Particles.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/scene/SceneDirector.h"
@@ -40,14 +42,8 @@ int runHeadless(engine::Engine& engine, const Options& options, const std::optio
         engine.run(options.seconds.value_or(kDefaultSeconds));
         return kExitOk;
     }
-    RunSettings settings{options.outDir, savedPrefKeys, options.seconds};
+    RunSettings settings{options.outDir, savedPrefKeys, options.seconds, {}};
     return ScriptRunner(engine, std::move(settings)).run(*script).ok ? kExitOk : kExitFailed;
-}
-
-// The window front end takes over here once it exists.
-int runWindow(engine::Engine& engine, const Options& options, const std::optional<Script>& script) {
-    log::warning("window: the window front end is not available yet; running headless instead");
-    return runHeadless(engine, options, script);
 }
 
 }  // namespace
@@ -72,12 +68,15 @@ int runProgram(const std::vector<std::string>& args) {
 
     openStore(options->dataDir);
     Random::seed(options->seed);
-    engine::Engine engine;
+    engine::EngineConfig config;
+    config.realTime = !options->headless;
+    engine::Engine engine(config);
     registerComponentTypes(engine.registry());
     engine::installDrawing(engine, options->screenWidth, options->screenHeight);
     engine::installInput(engine);
     engine::installTweens(engine);
     engine::installAnimators(engine);  // after the tweens: the frame runs them in this order
+    engine::installParticles(engine);  // after the animators, so emitters they move emit from there
     engine::installPhysics2D(engine);
     engine::AudioSettings audio;
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
@@ -85,8 +84,8 @@ int runProgram(const std::vector<std::string>& args) {
     startRuntimeAfterFirstScene(engine.config().contentDir);
     if (!loadFirstScene(engine, options->scene)) return kExitNoStart;
 
-    const int code =
-        options->headless ? runHeadless(engine, *options, script) : runWindow(engine, *options, script);
+    const int code = options->headless ? runHeadless(engine, *options, script)
+                                       : runWindow(engine, *options, script ? &*script : nullptr);
     log::info("lacquer: stopped after " + std::to_string(engine.clock().frameCount) + " frames, exit " +
               std::to_string(code));
     return code;

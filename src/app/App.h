@@ -9,7 +9,7 @@ namespace lq::app {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;   // a script step failed (expectation, timeout, output)
 inline constexpr int kExitUsage = 2;    // bad command line, unreadable script, bad script line
-inline constexpr int kExitNoStart = 3;  // the first scene could not be loaded
+inline constexpr int kExitNoStart = 3;  // the first scene could not be loaded, or no window opened
 
 // Runs the whole program with the arguments that follow its name and returns its exit
 // code. Creates (and ends) the current engine, so no other engine may be alive.

@@ -13,7 +13,7 @@ struct Options {
     std::string script;             // empty: no script
     std::optional<double> seconds;  // run length without a script; time limit with one
     std::string dataDir;            // empty: the user's data folder
-    std::string outDir = ".";       // where dump (and later shot) files go
+    std::string outDir = ".";       // where dump, shot and screenshot files go
     uint64_t seed = 0;
     int screenWidth = 720, screenHeight = 1280;
     std::string scene;  // empty: the first entry of the scene table

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/Prefs.h"
+#include "app/Screenshot.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -285,6 +286,17 @@ Action dump(ArgReader& args) {
     };
 }
 
+// Reads the frame drawn before the line starts: the one the last line left on the screen.
+Action shot(ArgReader& args) {
+    const std::string file = args.word("FILE");
+    args.finish();
+    return [file](ScriptRunner& r) {
+        std::string error;
+        if (!writeScreenshot(r.settings().outDir / file, error)) return r.fail(error);
+        return Progress::Done;
+    };
+}
+
 Action expectPrefLine(ArgReader& args) {
     const std::string key = args.word("KEY");
     const OpName* op = readOp(args);
@@ -309,6 +321,7 @@ const std::vector<Command>& scriptCommands() {
         {"until-scene",    "NAME [TIMEOUT]",      untilScene},
         {"until-log",      "TIMEOUT TEXT",        untilLog},
         {"dump",           "FILE",                dump},
+        {"shot",           "FILE",                shot},
         {"expect-pref",    "KEY OP VALUE",        expectPrefLine},
         {"log",            "TEXT",                logLine},
         {"tap",            "X Y",                 tap},

@@ -29,7 +29,11 @@ Progress ScriptRunner::runStep(const ScriptStep& step) {
             limit << *settings_.timeLimit;
             return fail("the script did not finish within --seconds " + limit.str());
         }
-        engine_.step();
+        if (!settings_.stepFrame) {
+            engine_.step();
+        } else if (!settings_.stepFrame()) {
+            return fail("the run stopped before the script finished");
+        }
         ++frames_;
         progress = step.action(*this);
     }

@@ -1,6 +1,7 @@
 #pragma once
-// Runs a parsed script against an engine, stepping its frames at the fixed step as fast as
-// the machine allows. Main thread only; the engine must be current.
+// Runs a parsed script against an engine, stepping its frames at the fixed step: as fast as
+// the machine allows, or as a front end paces them (RunSettings::stepFrame). Main thread
+// only; the engine must be current.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,9 @@ struct RunSettings {
     std::function<std::vector<std::string>()> listPrefs;
     // Seconds of frames the whole script may take; nullopt: no limit.
     std::optional<double> timeLimit;
+    // Steps one frame of the fixed step; false when the front end stopped (its window was
+    // closed, the game quit), which fails the script. Empty: Engine::step().
+    std::function<bool()> stepFrame;
 };
 
 struct RunResult {

@@ -3,14 +3,24 @@
 #include "engine/core/Registry.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "platform/button.h"
 #include "platform/physics2d.h"
+#include "platform/scroll_rect.h"
 #include "game/demo/DemoMessenger.h"
 #include "game/demo/DemoReceiver.h"
 #include "game/demo/DemoSceneSwitch.h"
 #include "game/demo/DemoSpinner.h"
 #include "game/demo/DemoSurvivor.h"
+#include "game/adglue/AdsTimerAndCallBack.h"
+#include "game/adglue/RewardAdLoading.h"
+#include "game/levels/Lacquer_InilizationRewardedVideo.h"
+#include "game/levels/Lacquer_RewardedVideoAdCaller.h"
+#include "game/state/Lacquer_CameraAspectRatio.h"
+#include "game/state/Lacquer_GameManager.h"
+#include "game/state/Lacquer_RotationLock.h"
 #include "monetization/runtime/MonetizationRunner.h"
 #include "platform/drawing.h"
+#include "platform/particles.h"
 #include "platform/ui.h"
 
 namespace lq::app {
@@ -22,6 +32,7 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<AudioSource>("AudioSource");
     registry.add<BoxCollider2D>("BoxCollider2D");
     registry.add<CircleCollider2D>("CircleCollider2D");
+    registry.add<ParticleSystem>("ParticleSystem");
     registry.add<PolygonCollider2D>("PolygonCollider2D");
     registry.add<Rigidbody2D>("Rigidbody2D");
 
@@ -36,12 +47,30 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<RawImage>("RawImage");
     registry.add<Text>("Text");
 
+    // UI controls (platform/button.h, platform/scroll_rect.h)
+    registry.add<Button>("Button");
+    registry.add<EventTrigger>("EventTrigger");
+    registry.add<ScrollRect>("ScrollRect");
+
     // Demo (content/scenes/Demo.scene, DemoNext.scene)
     registry.add<DemoMessenger>("DemoMessenger");
     registry.add<DemoReceiver>("DemoReceiver");
     registry.add<DemoSceneSwitch>("DemoSceneSwitch");
     registry.add<DemoSpinner>("DemoSpinner");
     registry.add<DemoSurvivor>("DemoSurvivor");
+
+    // Game: state and helpers
+    registry.add<Lacquer_GameManager>("Lacquer_GameManager");
+    registry.add<Lacquer_RotationLock>("Lacquer_RotationLock");
+    registry.add<Lacquer_CameraAspectRatio>("Lacquer_CameraAspectRatio");
+
+    // Game: levels, coins and rewards
+    registry.add<Lacquer_InilizationRewardedVideo>("Lacquer_InilizationRewardedVideo");
+    registry.add<Lacquer_RewardedVideoAdCaller>("Lacquer_RewardedVideoAdCaller");
+
+    // Game: ad placement
+    registry.add<AdsTimerAndCallBack>("AdsTimerAndCallBack");
+    registry.add<RewardAdLoading>("RewardAdLoading");
 
     // Monetization runtime (its host object "MonetizationObject")
     registry.add<monetization::MonetizationRunner>("MonetizationRunner");

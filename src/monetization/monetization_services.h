@@ -2,11 +2,24 @@
 // The game's facades onto the monetization runtime.
 //
 // Contract: main thread only.
+#include <functional>
+#include <string>
 #include <string_view>
 
+#include "monetization/ads/ads_manager.h"
 #include "monetization/remoteconfig/remote_config_manager.h"
 
 namespace monetization::MonetizationServices {
+
+// Ads for the game (so far only what the game calls: interstitials).
+class Ads {
+public:
+    // Asks for an interstitial under `placementName`; `onRewarded` runs on the main thread
+    // after it closes, and never when none is shown.
+    static void showInterstitial(const std::string& placementName, std::function<void()> onRewarded) {
+        AdsManager::showInterstitial(placementName, std::move(onRewarded));
+    }
+};
 
 // Remote values by key; the game registers its defaults with the type it reads them as.
 class Remote {
@@ -14,7 +27,8 @@ public:
     static void addOrUpdateValue(std::string_view key, RemoteDefault value) {
         RemoteConfigManager::addOrUpdateValue(key, std::move(value));
     }
-    template <class T> static T getRemoteValue(std::string_view key) {
+    template <class T>
+    static T getRemoteValue(std::string_view key) {
         return RemoteConfigManager::getRemoteValue<T>(key).value();
     }
 };

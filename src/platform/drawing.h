@@ -26,6 +26,7 @@
 #include "platform/math.h"
 #include "platform/scene.h"
 #include "platform/texture.h"
+#include "platform/tween.h"
 
 namespace lq {
 
@@ -83,9 +84,11 @@ enum class MaskInteraction { None = 0, VisibleInsideMask = 1 };
 // only where the alpha of its mask's sprite is: its mask is the first enabled SpriteMask (of
 // an object active in the hierarchy) in its own object's tree, else in its parent's tree, its
 // grandparent's and so on up; with none it shows nothing.
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public Fadeable {
 public:
     static void describe(TypeBuilder<SpriteRenderer>& t);
+    float alpha() const override { return color.a; }
+    void setAlpha(float a) override { color.a = a; }
 
     std::shared_ptr<Sprite> sprite;
     Color color{1, 1, 1, 1};

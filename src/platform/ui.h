@@ -17,7 +17,11 @@
 //   no camera), scaled to cover the camera's view, so that sprites and UI under it share the
 //   camera's world.
 // - Colours multiply the picture (alpha included), and so do the alphas of the CanvasGroups
-//   on the element's object and above it.
+//   on the element's object and above it. Fades (platform/tween.h) drive the colour's alpha
+//   of images, raw images and text, and a group's alpha.
+// - UI hit tests (the pointer events of platform/event_system.h) take every Image, RawImage
+//   and Text with raycastTarget on that would draw, over its whole rectangle: the alpha is
+//   not tested, so a clear image still takes touches. CanvasGroups do not block them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +32,7 @@
 #include "platform/ref.h"
 #include "platform/scene.h"
 #include "platform/texture.h"
+#include "platform/tween.h"
 
 namespace lq {
 
@@ -61,11 +66,15 @@ public:
 };
 
 // Multiplies the alpha of every UI element on its object and below it.
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public Fadeable {
 public:
     static void describe(TypeBuilder<CanvasGroup>& t);
+    // The group's alpha: clamped to [0, 1] when drawn; the scene field "alpha".
+    float alpha() const override { return alpha_; }
+    void setAlpha(float a) override { alpha_ = a; }
 
-    float alpha = 1;  // clamped to [0, 1] when drawn
+private:
+    float alpha_ = 1;
 };
 
 enum class ImageType { Simple = 0, Filled = 3 };
@@ -74,9 +83,11 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 // A sprite stretched over the rectangle (a plain rectangle of `color` without a sprite).
 // Filled: only `fillAmount` of it shows — from the left (Horizontal), the bottom (Vertical),
 // or a sector from the top turning clockwise (Radial360).
-class Image : public Component {
+class Image : public Component, public Fadeable {
 public:
     static void describe(TypeBuilder<Image>& t);
+    float alpha() const override { return color.a; }
+    void setAlpha(float a) override { color.a = a; }
     Image();
     ~Image() override;
 
@@ -95,9 +106,11 @@ public:
 };
 
 // A whole texture stretched over the rectangle (a plain rectangle without one).
-class RawImage : public Component {
+class RawImage : public Component, public Fadeable {
 public:
     static void describe(TypeBuilder<RawImage>& t);
+    float alpha() const override { return color.a; }
+    void setAlpha(float a) override { color.a = a; }
 
     std::shared_ptr<Texture2D> texture;
     Color color{1, 1, 1, 1};
@@ -121,9 +134,11 @@ enum class TextAnchor {
 // at "\n". `fontSize` is in canvas units. The text is drawn into a texture again only when
 // what it shows changes (text, size, colour without its alpha, alignment, rectangle width,
 // scale on screen). A font that cannot be opened logs one error and draws nothing.
-class Text : public Component {
+class Text : public Component, public Fadeable {
 public:
     static void describe(TypeBuilder<Text>& t);
+    float alpha() const override { return color.a; }
+    void setAlpha(float a) override { color.a = a; }
     Text();
     ~Text() override;
 

@@ -1,12 +1,15 @@
 // The program as a whole, run in-process the way main() runs it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/texture.h"
 #include "temp_dir.h"
 
 namespace lq::app {
@@ -83,10 +86,46 @@ TEST_F(Program, ThreeHeadlessSecondsShowEveryDemoPieceActing) {
         EXPECT_TRUE(log_.contains(line)) << line;
 }
 
-TEST_F(Program, WithoutAWindowItSaysSoAndRunsHeadless) {
-    ASSERT_EQ(run({"--seconds", "0.5"}), kExitOk);
-    EXPECT_TRUE(log_.contains("the window front end is not available yet"));
-    EXPECT_TRUE(log_.contains("lacquer: stopped after 30 frames"));
+// Window runs on SDL's dummy video driver: a real window loop with nothing on a display.
+class WindowProgram : public Program {
+protected:
+    void SetUp() override {
+        Program::SetUp();
+        setVideoDriver("dummy");
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override {
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_AUDIODRIVER");
+        Program::TearDown();
+    }
+    static void setVideoDriver(const char* name) { setenv("SDL_VIDEODRIVER", name, 1); }
+};
+
+TEST_F(WindowProgram, RunsFramesUntilTheSecondsHavePassed) {
+    ASSERT_EQ(run({"--seconds", "0.2"}), kExitOk);
+    EXPECT_TRUE(log_.contains("showing the 720x1280 screen"));
+    EXPECT_TRUE(log_.contains("DemoSpinner: Spinner turns 90 degrees a second"));
+    EXPECT_FALSE(log_.contains("stopped after 0 frames"));
+}
+
+// Script time is frame time in the window too: wait 0.1 is six frames however long they take.
+TEST_F(WindowProgram, AScriptStepsTheFixedFramesAndItsShotHasTheScreensSize) {
+    const auto script = dir_.write("w.script", "wait 0.1\nshot w.png\ndump w.json\n");
+    ASSERT_EQ(run({"--screen", "90x160", "--script", script.string()}), kExitOk);
+    EXPECT_EQ(readJson("w.json")["frame"], 6);
+    std::ifstream png(out() / "w.png", std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(png), {}};
+    const Texture2D shot = decodePng(bytes);
+    EXPECT_EQ(shot.width(), 90);
+    EXPECT_EQ(shot.height(), 160);
+}
+
+TEST_F(WindowProgram, WithoutADisplayItSaysSoAndStops) {
+    setVideoDriver("nowhere");
+    EXPECT_EQ(run({"--seconds", "0.5"}), kExitNoStart);
+    EXPECT_TRUE(log_.contains("window: cannot start the video"));
+    EXPECT_TRUE(log_.contains("--headless runs without a window"));
 }
 
 TEST_F(Program, TheFirstSceneCanBeChosen) {

@@ -59,7 +59,7 @@ protected:
         const auto script = parseScript(text, "t.script", error);
         EXPECT_TRUE(script) << error;
         if (!script) return {false, 0, error};
-        return ScriptRunner(*engine_, {dir_.path() / "out", savedPrefKeys, timeLimit}).run(*script);
+        return ScriptRunner(*engine_, {dir_.path() / "out", savedPrefKeys, timeLimit, {}}).run(*script);
     }
     int64_t frames() const { return engine_->clock().frameCount; }
     nlohmann::json readJson(const std::string& relative) const {

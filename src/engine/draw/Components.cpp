@@ -89,7 +89,7 @@ float CanvasScaler::scaleFactor() const {
     return std::exp2(w + (h - w) * m);
 }
 
-void CanvasGroup::describe(TypeBuilder<CanvasGroup>& t) { t.field("alpha", &CanvasGroup::alpha); }
+void CanvasGroup::describe(TypeBuilder<CanvasGroup>& t) { t.field("alpha", &CanvasGroup::alpha_); }
 
 // ---- graphics
 

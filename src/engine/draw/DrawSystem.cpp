@@ -6,7 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/draw/Drawing.h"
 #include "engine/draw/Raster.h"
+#include "engine/input/InputSystem.h"
 #include "platform/drawing.h"
+#include "platform/particles.h"
 #include "platform/ui.h"
 
 namespace lq::engine {
@@ -37,6 +39,14 @@ std::uint64_t keyOf(const Component& c) {
     return static_cast<std::uint64_t>(c.id().generation) << 32 | c.id().index;
 }
 
+// A particle's key: bit 62 keeps particles apart from drawers (whose keys are below 2^62);
+// then its system's component (index, and generation's low byte) and its spawn serial.
+std::uint64_t keyOf(const ParticleSystem& system, const Particle& p) {
+    const ComponentId id = system.id();
+    return std::uint64_t{1} << 62 | (std::uint64_t{id.index} & 0x3fffff) << 40 |
+           (std::uint64_t{id.generation} & 0xff) << 32 | p.serial;
+}
+
 Color times(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 // A texture of one white texel, drawn with Point sampling so it stretches without fading.
@@ -63,6 +73,11 @@ Affine2D worldToScreen(const Camera& camera) {
     const float s = camera.pixelsPerUnit();
     const Vec3 at = camera.transform().position();
     return {s, 0, 0, s, Screen::width() / 2.0f - s * at.x, Screen::height() / 2.0f - s * at.y};
+}
+
+Affine2D canvasToScreen(const Canvas& root) {
+    const Camera* camera = cameraOf(root);
+    return camera ? worldToScreen(*camera) : Affine2D{};
 }
 
 // ---- canvas layout
@@ -108,6 +123,7 @@ struct DrawSystem::Walk {
         int node = 0;
         SpriteRenderer* renderer = nullptr;
         Affine2D world;
+        const ParticleSystem* particles = nullptr;  // instead of the renderer
     };
     struct MaskEntry {
         int node = 0;
@@ -160,20 +176,22 @@ struct DrawSystem::Walk {
             Component* c = world.resolve(cid);
             if (!c) continue;
             if (auto* canvas = dynamic_cast<Canvas*>(c)) {
-                if (!context.inCanvas) {  // a root canvas sets where its UI lands
-                    const Camera* cam = cameraOf(*canvas);
-                    context.canvasToScreen = cam ? worldToScreen(*cam) : Affine2D{};
-                }
+                // a root canvas sets where its UI lands
+                if (!context.inCanvas) context.canvasToScreen = canvasToScreen(*canvas);
                 context.inCanvas = true;
                 context.canvasShown = canvas->enabled();
             } else if (!c->enabled()) {
                 continue;
             } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-                context.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+                context.alpha *= std::clamp(group->alpha(), 0.0f, 1.0f);
             } else if (auto* renderer = dynamic_cast<SpriteRenderer*>(c)) {
                 if (renderer->sprite)
                     sprites.push_back({sortingLayerIndex(renderer->sortingLayerName), renderer->sortingOrder,
                                        node, renderer, here});
+            } else if (auto* system = dynamic_cast<ParticleSystem*>(c)) {
+                if (system->sprite() && system->particleCount() > 0)
+                    sprites.push_back({sortingLayerIndex(system->sortingLayerName), system->sortingOrder, node,
+                                       nullptr, here, system});
             } else if (auto* mask = dynamic_cast<SpriteMask*>(c)) {
                 if (mask->sprite) masks.push_back({node, mask, here});
             } else if (dynamic_cast<Image*>(c) || dynamic_cast<RawImage*>(c) || dynamic_cast<Text*>(c)) {
@@ -216,6 +234,10 @@ struct DrawSystem::Walk {
             return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
         });
         for (const SpriteEntry& s : sprites) {
+            if (s.particles) {
+                addParticles(*s.particles);
+                continue;
+            }
             const SpriteRenderer& r = *s.renderer;
             DrawItem item;
             item.key = keyOf(r);
@@ -232,6 +254,30 @@ struct DrawSystem::Walk {
                 item.mask = {shape.texture().get(), shape.rect(),
                              camera * m->world * spriteLocal(shape, false, false)};
             }
+            items.push_back(item);
+        }
+    }
+
+    // Unturned, whatever the emitter's rotation: each particle's sprite, its larger side the
+    // particle's size.
+    void addParticles(const ParticleSystem& system) {
+        const Sprite& sprite = *system.sprite();
+        const RectI r = sprite.rect();
+        const float unitsPerPixel = 1.0f / static_cast<float>(std::max(r.width, r.height));
+        const Affine2D toScreen = camera * system.simulationToWorld();
+        const Affine2D centre = translate(-sprite.pivot().x * r.width, -sprite.pivot().y * r.height);
+        DrawItem item;
+        item.texture = sprite.texture().get();
+        item.rect = r;
+        item.filter = item.texture->filterMode();
+        for (const Particle& p : system.particles()) {
+            const float k = system.sizeOf(p) * unitsPerPixel * camera.a;  // screen pixels a sprite pixel
+            if (!(k > 0)) continue;
+            const Vec2 at = toScreen.apply(p.position);
+            item.key = keyOf(system, p);
+            item.transform = translate(at.x, at.y) * scale(k, k) * centre;
+            snapToPixels(item.transform);
+            item.tint = system.colorOf(p);
             items.push_back(item);
         }
     }
@@ -331,10 +377,15 @@ struct DrawSystem::Walk {
 DrawSystem::DrawSystem()
     : fonts_(std::make_unique<FontCache>()), compositor_(Screen::width(), Screen::height()) {
     gDrawing = this;
+    raycastTargets = raycastUi;
+    screenPositionOf = screenPosition;
 }
 
 DrawSystem::~DrawSystem() {
-    if (gDrawing == this) gDrawing = nullptr;
+    if (gDrawing != this) return;
+    gDrawing = nullptr;
+    raycastTargets = noRaycastTargets;
+    screenPositionOf = worldPositionAsScreen;
 }
 
 void DrawSystem::buildDrawList() {

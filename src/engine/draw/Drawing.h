@@ -6,15 +6,18 @@
 // Contract
 // - Main thread only. installDrawing adds the system to an engine once; the system lives as
 //   long as the engine and is current (currentDrawing) while it does.
-// - Each draw item is keyed by its component's id, so a frame recomposes only what changed.
+// - Each draw item is keyed by its component's id (a particle's by its system's and its own
+//   serial), so a frame recomposes only what changed.
 // - The draw list's pointers are valid until the scene or its assets change (the next
 //   frame's update phases, as a rule).
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/render/compositor.h"
 #include "engine/render/draw_list.h"
+#include "platform/scene.h"
 #include "platform/texture.h"
 
 namespace lq {
@@ -69,6 +72,22 @@ void layoutCanvas(Canvas& canvas);
 
 // World to screen pixels for `camera` (lower-left origin).
 Affine2D worldToScreen(const Camera& camera);
+// Screen pixels from the space a root canvas lays its UI in: its camera's world for a camera
+// canvas, screen pixels themselves (identity) for an overlay.
+Affine2D canvasToScreen(const Canvas& root);
+
+// ---- UI hit tests and screen positions (installed as the input hooks while a DrawSystem
+// lives: raycastTargets and screenPositionOf; the defaults come back when it goes)
+
+// The objects of the UI elements under `screenPoint` that take touches (platform/ui.h),
+// top-most first, each object once. Uses the canvases as last laid out.
+std::vector<GameObject> raycastUi(Vec2 screenPoint);
+// From the local units of a UI object (its rect) to screen pixels; nullopt when the object is
+// gone or not under an enabled canvas.
+std::optional<Affine2D> uiToScreen(GameObject object);
+// A UI element's rectangle centre (nullopt under a disabled canvas), else the object's
+// position through the main camera (nullopt with no camera); nullopt for an empty handle.
+std::optional<Vec2> screenPosition(GameObject object);
 
 void registerDrawingLoaders();
 

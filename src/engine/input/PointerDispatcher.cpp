@@ -5,7 +5,9 @@
 
 namespace lq::engine {
 
-RaycastFn raycastTargets = [](Vec2) { return std::vector<GameObject>{}; };
+std::vector<GameObject> noRaycastTargets(Vec2) { return {}; }
+
+RaycastFn raycastTargets = noRaycastTargets;
 
 namespace {
 

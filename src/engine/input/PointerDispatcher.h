@@ -4,7 +4,7 @@
 // Contract
 // - Main thread only; dispatch runs once a frame, after the frame's touches are applied.
 // - What is under a point comes from the raycastTargets hook: the UI elements there,
-//   top-most first. It finds nothing until the UI code replaces it.
+//   top-most first. It finds nothing unless the drawing is installed (engine/draw/Drawing.h).
 #include <functional>
 #include <vector>
 
@@ -15,6 +15,7 @@ namespace lq::engine {
 
 using RaycastFn = std::function<std::vector<GameObject>(Vec2 screenPoint)>;
 extern RaycastFn raycastTargets;
+std::vector<GameObject> noRaycastTargets(Vec2 screenPoint);  // the default: nothing
 
 class PointerDispatcher {
 public:

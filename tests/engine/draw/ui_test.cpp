@@ -83,9 +83,9 @@ TEST(UiDrawing, CanvasGroupsMultiplyAlphaDownTheTree) {
     DrawFixture f(2, 1);
     Canvas* canvas = f.canvas();
     GameObject outer = DrawFixture::element("outer", canvas->transform(), 0, 0, 2, 1);
-    outer.addComponent<CanvasGroup>()->alpha = 0.5f;
+    outer.addComponent<CanvasGroup>()->setAlpha(0.5f);
     GameObject inner = DrawFixture::element("inner", outer.transform(), 1, 0, 1, 1);
-    inner.addComponent<CanvasGroup>()->alpha = 0.5f;
+    inner.addComponent<CanvasGroup>()->setAlpha(0.5f);
     outer.addComponent<Image>();
     inner.addComponent<Image>()->color = {1, 1, 1, 0.5f};
     f.frame();

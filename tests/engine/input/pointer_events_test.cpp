@@ -121,7 +121,7 @@ protected:
         };
     }
     void TearDown() override {
-        raycastTargets = [](Vec2) { return std::vector<GameObject>{}; };
+        raycastTargets = noRaycastTargets;
     }
 
     InputQueue& queue() { return InputSystem::current()->queue(); }

@@ -1,0 +1,29 @@
+#include "game/state/Progress.h"
+
+#include <string_view>
+
+#include "game/state/SavedKeys.h"
+#include "platform/prefs.h"
+
+namespace {
+
+void advanceBelow(std::string_view key, int bound) {
+    const int value = lq::PlayerPrefs::getInt(key);
+    if (value < bound) lq::PlayerPrefs::setInt(key, value + 1);
+}
+
+}  // namespace
+
+void writeFirstRunProgress() {
+    if (lq::PlayerPrefs::hasKey(SavedKeys::kLevelName1)) return;
+    lq::PlayerPrefs::setInt(SavedKeys::kCandy, 1);
+    lq::PlayerPrefs::setInt(SavedKeys::kLevelName, 1);
+    lq::PlayerPrefs::setInt(SavedKeys::kLevelName1, 1);
+}
+
+void advanceMatchingProgress() {
+    advanceBelow(SavedKeys::kLevelName, kMatchingLevelCount);
+    advanceBelow(SavedKeys::kLevelName1, kMatchingLevelCount);
+}
+
+void advanceSpecialProgress() { advanceBelow(SavedKeys::kCandy, kSpecialLevelCount); }
