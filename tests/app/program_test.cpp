@@ -76,7 +76,7 @@ TEST_F(Program, TheDemoScriptPassesAndDumpsBothScenes) {
 }
 
 // The showcase is the first scene; its script taps the button, drags the sticker from
-// (130, 290) to (200, 560) and waits for the flyer's animation event before the shot.
+// (130, 290) to (200, 560), scrolls the swatch strip to its end and waits for the flyer's animation event before the shot.
 TEST_F(Program, TheShowcaseOpensFirstAndItsScriptDrivesItIntoThePicture) {
     ASSERT_EQ(run({"--headless", "--script", LQ_SOURCE_DIR "/tests/scripts/showcase.script"}), kExitOk);
     EXPECT_EQ(PlayerPrefs::getInt("ShowcaseTaps"), 1);
@@ -96,6 +96,9 @@ TEST_F(Program, TheShowcaseOpensFirstAndItsScriptDrivesItIntoThePicture) {
     EXPECT_GT(sticker.r - sticker.g, 0.4f);  // the red heart where the drag let it go
     EXPECT_NEAR(leftBehind.r, 0.93f, 0.02f);  // the background where it was
     EXPECT_NEAR(leftBehind.b, 0.99f, 0.02f);
+    const Color lastSwatch = shot.getPixel(620, 110);  // plum, scrolled in from off the screen
+    EXPECT_NEAR(lastSwatch.r, 0.55f, 0.08f);
+    EXPECT_NEAR(lastSwatch.g, 0.35f, 0.08f);
 }
 
 // The runtime's host starts after the first scene; its remote values arrive from the Remote
