@@ -6,11 +6,17 @@
 #include "platform/button.h"
 #include "platform/physics2d.h"
 #include "platform/scroll_rect.h"
+#include "game/demo/DemoCounter.h"
+#include "game/demo/DemoDraggable.h"
 #include "game/demo/DemoMessenger.h"
+#include "game/demo/DemoPicture.h"
+#include "game/demo/DemoPulse.h"
 #include "game/demo/DemoReceiver.h"
 #include "game/demo/DemoSceneSwitch.h"
+#include "game/demo/DemoSparkle.h"
 #include "game/demo/DemoSpinner.h"
 #include "game/demo/DemoSurvivor.h"
+#include "game/demo/DemoTone.h"
 #include "game/adglue/AdsTimerAndCallBack.h"
 #include "game/adglue/RewardAdLoading.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
@@ -52,12 +58,18 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<EventTrigger>("EventTrigger");
     registry.add<ScrollRect>("ScrollRect");
 
-    // Demo (content/scenes/Demo.scene, DemoNext.scene)
+    // Demo (content/scenes/Showcase.scene, Demo.scene, DemoNext.scene)
+    registry.add<DemoCounter>("DemoCounter");
+    registry.add<DemoDraggable>("DemoDraggable");
     registry.add<DemoMessenger>("DemoMessenger");
+    registry.add<DemoPicture>("DemoPicture");
+    registry.add<DemoPulse>("DemoPulse");
     registry.add<DemoReceiver>("DemoReceiver");
     registry.add<DemoSceneSwitch>("DemoSceneSwitch");
+    registry.add<DemoSparkle>("DemoSparkle");
     registry.add<DemoSpinner>("DemoSpinner");
     registry.add<DemoSurvivor>("DemoSurvivor");
+    registry.add<DemoTone>("DemoTone");
 
     // Game: state and helpers
     registry.add<Lacquer_GameManager>("Lacquer_GameManager");

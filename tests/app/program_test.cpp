@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/App.h"
 #include "platform/log.h"
@@ -29,6 +30,11 @@ protected:
         std::ifstream in(out() / name);
         return nlohmann::json::parse(in, nullptr, false);
     }
+    Texture2D readPng(const std::string& name) const {
+        std::ifstream in(out() / name, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        return decodePng(bytes);
+    }
     static std::vector<std::string> names(const nlohmann::json& objects) {
         std::vector<std::string> out;
         for (const auto& o : objects) out.push_back(o["name"]);
@@ -40,7 +46,8 @@ protected:
 };
 
 TEST_F(Program, TheDemoScriptPassesAndDumpsBothScenes) {
-    ASSERT_EQ(run({"--headless", "--script", LQ_SOURCE_DIR "/tests/scripts/demo.script"}), kExitOk);
+    ASSERT_EQ(run({"--headless", "--scene", "Demo", "--script", LQ_SOURCE_DIR "/tests/scripts/demo.script"}),
+              kExitOk);
 
     const nlohmann::json first = readJson("demo-first.json");
     ASSERT_FALSE(first.is_discarded());
@@ -68,6 +75,32 @@ TEST_F(Program, TheDemoScriptPassesAndDumpsBothScenes) {
     EXPECT_LT(last["frame"].get<int>(), 150);
 }
 
+// The showcase is the first scene; its script taps the button, drags the sticker from
+// (130, 290) to (200, 560), scrolls the swatch strip to its end and waits for the flyer's animation event before the shot.
+TEST_F(Program, TheShowcaseOpensFirstAndItsScriptDrivesItIntoThePicture) {
+    ASSERT_EQ(run({"--headless", "--script", LQ_SOURCE_DIR "/tests/scripts/showcase.script"}), kExitOk);
+    EXPECT_EQ(PlayerPrefs::getInt("ShowcaseTaps"), 1);
+    EXPECT_TRUE(log_.contains("DemoDraggable: Sticker dropped at (-160, 560)"));
+    EXPECT_TRUE(log_.contains("DemoSparkle: Flyer sparkles"));
+
+    const Texture2D shot = readPng("showcase.png");
+    ASSERT_EQ(shot.width(), 720);
+    ASSERT_EQ(shot.height(), 1280);
+    std::set<std::uint32_t> colours;
+    const std::uint8_t* p = shot.rgba8();
+    for (int i = 0; i < shot.width() * shot.height(); ++i, p += 4)
+        colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+    EXPECT_GT(colours.size(), 500u);  // sprites, text, particles and soft edges, not a flat fill
+
+    const Color sticker = shot.getPixel(200, 560), leftBehind = shot.getPixel(130, 290);
+    EXPECT_GT(sticker.r - sticker.g, 0.4f);  // the red heart where the drag let it go
+    EXPECT_NEAR(leftBehind.r, 0.93f, 0.02f);  // the background where it was
+    EXPECT_NEAR(leftBehind.b, 0.99f, 0.02f);
+    const Color lastSwatch = shot.getPixel(620, 110);  // plum, scrolled in from off the screen
+    EXPECT_NEAR(lastSwatch.r, 0.55f, 0.08f);
+    EXPECT_NEAR(lastSwatch.g, 0.35f, 0.08f);
+}
+
 // The runtime's host starts after the first scene; its remote values arrive from the Remote
 // Config stand-in's thread.
 using ProgramThreaded = Program;
@@ -77,7 +110,7 @@ TEST_F(ProgramThreaded, RemoteConfigFetchArrivesInAHeadlessRun) {
 }
 
 TEST_F(Program, ThreeHeadlessSecondsShowEveryDemoPieceActing) {
-    ASSERT_EQ(run({"--headless", "--seconds", "3"}), kExitOk);
+    ASSERT_EQ(run({"--headless", "--scene", "Demo", "--seconds", "3"}), kExitOk);
     for (const char* line :
          {"DemoSpinner: Spinner turns 90 degrees a second", "DemoReceiver: Receiver got ping: hello",
           "DemoMessenger: sent ping to Receiver (1 handler)", "DemoSceneSwitch: loading DemoNext",
@@ -103,7 +136,7 @@ protected:
 };
 
 TEST_F(WindowProgram, RunsFramesUntilTheSecondsHavePassed) {
-    ASSERT_EQ(run({"--seconds", "0.2"}), kExitOk);
+    ASSERT_EQ(run({"--scene", "Demo", "--seconds", "0.2"}), kExitOk);
     EXPECT_TRUE(log_.contains("showing the 720x1280 screen"));
     EXPECT_TRUE(log_.contains("DemoSpinner: Spinner turns 90 degrees a second"));
     EXPECT_FALSE(log_.contains("stopped after 0 frames"));
@@ -114,9 +147,7 @@ TEST_F(WindowProgram, AScriptStepsTheFixedFramesAndItsShotHasTheScreensSize) {
     const auto script = dir_.write("w.script", "wait 0.1\nshot w.png\ndump w.json\n");
     ASSERT_EQ(run({"--screen", "90x160", "--script", script.string()}), kExitOk);
     EXPECT_EQ(readJson("w.json")["frame"], 6);
-    std::ifstream png(out() / "w.png", std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(png), {}};
-    const Texture2D shot = decodePng(bytes);
+    const Texture2D shot = readPng("w.png");
     EXPECT_EQ(shot.width(), 90);
     EXPECT_EQ(shot.height(), 160);
 }
@@ -147,10 +178,10 @@ TEST_F(Program, ExitCodesTellWhatWentWrong) {
          kExitUsage,
          "none.script: cannot be read"},
         {{"--headless", "--script", bad.string()}, kExitUsage, bad.string() + ":2: unknown command 'wiat'"},
-        {{"--headless", "--script", failing.string()},
+        {{"--headless", "--scene", "Demo", "--script", failing.string()},
          kExitFailed,
          failing.string() + ":2: expect-pref DemoScenesSeen == 5: DemoScenesSeen is 1, expected == 5"},
-        {{"--headless", "--seconds", "1", "--script", slow.string()},
+        {{"--headless", "--scene", "Demo", "--seconds", "1", "--script", slow.string()},
          kExitFailed,
          "did not finish within --seconds 1"},
         {{"--headless", "--scene", "Nowhere"}, kExitNoStart, "no scene 'Nowhere' in the scene table"},
@@ -164,7 +195,7 @@ TEST_F(Program, ExitCodesTellWhatWentWrong) {
 
 TEST_F(Program, ABadScriptLineStopsTheRunBeforeAnyFrame) {
     const auto bad = dir_.write("bad.script", "log started\nwait 1\nwait soon\n");
-    EXPECT_EQ(run({"--headless", "--script", bad.string()}), kExitUsage);
+    EXPECT_EQ(run({"--headless", "--scene", "Demo", "--script", bad.string()}), kExitUsage);
     EXPECT_FALSE(log_.contains("started"));
     EXPECT_FALSE(log_.contains("DemoSpinner"));
 }
