@@ -197,17 +197,17 @@ void World::setLocalPosition(ObjectId id, Vec3 p) {
     t.localPosition = p;
 }
 
-Affine2D World::localMatrix(const ObjectData& o) const {
-    return Affine2D::trs({0, 0}, o.transform.localRotation, {o.transform.localScale.x, o.transform.localScale.y});
+Affine2D World::localMatrix(ObjectId id) const {
+    const ObjectData* o = object(id);
+    if (!o) return {};
+    const Vec3 at = localPosition(id);
+    return Affine2D::trs({at.x, at.y}, o->transform.localRotation, {o->transform.localScale.x, o->transform.localScale.y});
 }
 
 Affine2D World::worldMatrix(ObjectId id) const {
     const ObjectData* o = object(id);
     if (!o) return {};
-    Affine2D local = localMatrix(*o);
-    const Vec3 lp = localPosition(id);
-    local.tx = lp.x;
-    local.ty = lp.y;
+    const Affine2D local = localMatrix(id);
     return object(o->parent) ? worldMatrix(o->parent) * local : local;
 }
 

@@ -74,7 +74,8 @@ public:
     void moveToSpace(ObjectId root, Space space);  // a top-level object and its tree
 
     // --- transforms
-    Affine2D localMatrix(const ObjectData& o) const;
+    // Rotation, scale and (rect-aware) local position: the object's place in its parent.
+    Affine2D localMatrix(ObjectId id) const;
     Affine2D worldMatrix(ObjectId id) const;
     float worldZ(ObjectId id) const;
     float worldRotation(ObjectId id) const;

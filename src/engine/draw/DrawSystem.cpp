@@ -164,9 +164,7 @@ struct DrawSystem::Walk {
     void visit(ObjectId id, int parentNode, const Affine2D& parentWorld, bool hasParent, Context context) {
         const ObjectData* o = world.object(id);
         if (!o || !o->activeInHierarchy) return;
-        Affine2D local = world.localMatrix(*o);
-        const Vec3 at = world.localPosition(id);
-        local.tx = at.x, local.ty = at.y;
+        const Affine2D local = world.localMatrix(id);
         const Affine2D here = hasParent ? parentWorld * local : local;
         const int node = static_cast<int>(nodes.size());
         nodes.push_back({parentNode, 0});

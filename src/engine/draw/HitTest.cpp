@@ -38,9 +38,7 @@ struct HitWalk {
     void visit(ObjectId id, const Affine2D& parentWorld, bool hasParent, Context context) {
         const ObjectData* o = world.object(id);
         if (!o || !o->activeInHierarchy) return;
-        Affine2D local = world.localMatrix(*o);
-        const Vec3 at = world.localPosition(id);
-        local.tx = at.x, local.ty = at.y;
+        const Affine2D local = world.localMatrix(id);
         const Affine2D here = hasParent ? parentWorld * local : local;
         bool target = false;
         for (ComponentId cid : o->components) {
