@@ -27,7 +27,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
         scheduler_->stopAll(id);
         if (destroyed) scheduler_->cancel(id, {});
     };
-    resources_ = std::make_unique<ResourceStore>(*world_, config_.contentDir + "/resources");
+    std::vector<std::string> roots{config_.contentDir + "/resources"};
+    if (!config_.generatedDir.empty()) roots.push_back(config_.generatedDir);
+    resources_ = std::make_unique<ResourceStore>(*world_, std::move(roots));
     scenes_ = std::make_unique<SceneDirector>(*world_, *resources_, config_.contentDir + "/scenes");
     gEngine = this;
     setCurrentWorld(world_.get());

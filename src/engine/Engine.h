@@ -19,6 +19,9 @@ class ResourceStore;
 
 struct EngineConfig {
     std::string contentDir;  // empty: the source tree's content/
+    // Resources the build made (baked art, synthesised sounds), searched after
+    // contentDir's resources/; empty: none.
+    std::string generatedDir = LQ_GENERATED_DIR;
     double fixedStep = 1.0 / 60.0;
     bool realTime = false;   // window runs: realtimeSinceStartup reads the wall clock
 };

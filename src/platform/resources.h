@@ -3,6 +3,8 @@
 // "Configurations/SDKConfiguration") from content/resources/.
 //
 // Contract
+// - A path is looked up in content/resources/ first, then in what the build generated
+//   (baked art, synthesised sounds; docs/content-build.md): a hand-made file wins.
 // - Main thread only. Results are cached: loading a path twice gives the same asset.
 // - A missing or broken asset returns empty (null handle / nullptr) and logs one line
 //   naming the path; the caller decides the fallback.

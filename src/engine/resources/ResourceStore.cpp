@@ -13,14 +13,19 @@ namespace lq::engine {
 
 namespace fs = std::filesystem;
 
-ResourceStore::ResourceStore(World& world, std::string root) : world_(world), root_(std::move(root)) {}
+ResourceStore::ResourceStore(World& world, std::vector<std::string> roots) : world_(world), roots_(std::move(roots)) {}
 
 ResourceStore::~ResourceStore() {
     for (auto& [path, id] : prefabs_) world_.destroyNow(id);
 }
 
 std::string ResourceStore::file(std::string_view path, std::string_view extension) const {
-    return root_ + "/" + std::string(path) + std::string(extension);
+    const std::string tail = "/" + std::string(path) + std::string(extension);
+    for (const std::string& root : roots_) {
+        std::error_code ec;
+        if (fs::exists(root + tail, ec)) return root + tail;
+    }
+    return roots_.front() + tail;
 }
 
 ObjectId ResourceStore::prefab(std::string_view path) {
@@ -67,14 +72,22 @@ const nlohmann::json* ResourceStore::json(std::string_view path) {
     return json_.emplace(std::string(path), std::move(doc)).first->second.get();
 }
 
-bool ResourceStore::exists(std::string_view path) const {
-    const fs::path p = file(path, "");
+namespace {
+
+bool existsIn(const std::string& root, std::string_view path) {
+    const fs::path p = root + "/" + std::string(path);
     std::error_code ec;
     if (!fs::is_directory(p.parent_path(), ec)) return false;
     const std::string stem = p.filename().string() + ".";
     for (const auto& entry : fs::directory_iterator(p.parent_path(), ec))
         if (entry.path().filename().string().rfind(stem, 0) == 0) return true;
     return false;
+}
+
+}  // namespace
+
+bool ResourceStore::exists(std::string_view path) const {
+    return std::any_of(roots_.begin(), roots_.end(), [&](const std::string& root) { return existsIn(root, path); });
 }
 
 std::shared_ptr<void> ResourceStore::asset(std::string_view path, std::type_index type) {

@@ -1,10 +1,13 @@
 #pragma once
-// Assets by path under content/resources/, loaded once and cached.
+// Assets by path under content/resources/, loaded once and cached. A path is looked up in
+// each root in order (the hand-made content first, then what the build generated), and the
+// first root holding the file wins.
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "platform/resources.h"
 
@@ -14,7 +17,8 @@ class World;
 
 class ResourceStore {
 public:
-    ResourceStore(World& world, std::string root);
+    // `roots`: folders searched in this order; at least one.
+    ResourceStore(World& world, std::vector<std::string> roots);
     ~ResourceStore();
 
     // A template tree (never active); null id and one log line if missing or broken.
@@ -25,13 +29,13 @@ public:
     void registerLoader(std::type_index type, std::string extension, Resources::Loader load);
     // The problem behind the last failed load, for callers that report it in context.
     const std::string& lastError() const { return lastError_; }
-    const std::string& root() const { return root_; }
 
 private:
+    // The file in the first root that has it; the first root's name when none does.
     std::string file(std::string_view path, std::string_view extension) const;
 
     World& world_;
-    std::string root_;
+    std::vector<std::string> roots_;
     std::string lastError_;
     std::map<std::string, ObjectId, std::less<>> prefabs_;
     std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> json_;
