@@ -24,7 +24,8 @@ void Lacquer_newColoring::describe(lq::TypeBuilder<Lacquer_newColoring>& t) {
 
 void Lacquer_newColoring::onEnable() {
     CreateDummySprite();
-    FirstTime();
+    // Without a picture there is no copy to fill; that was logged once already.
+    if (maskedSpriteTexture) FirstTime();
 }
 
 void Lacquer_newColoring::CreateDummySprite() {
