@@ -52,7 +52,8 @@ void DrawLines::UpdateTexture() {
     const lq::Vec3 m = box.min(), e = box.extents;
     const float fx = (hit.point.x - m.x) * static_cast<float>(m_Texture->width()) / (2 * e.x);
     const float fy = (hit.point.y - m.y) * static_cast<float>(m_Texture->height()) / (2 * e.y);
-    if (!std::isfinite(fx) || !std::isfinite(fy)) return log_.once("a hit collider without area", gameObject());
+    if (!std::isfinite(fx) || !std::isfinite(fy))
+        return log_.once("a hit collider without area", gameObject());
     const int x = static_cast<int>(std::clamp(fx, -kFar, kFar));
     const int y = static_cast<int>(std::clamp(fy, -kFar, kFar));
     eraser_->erase(x, y, Drawing);

@@ -29,17 +29,18 @@ void Lacquer_AliColor::BurshDelay() { burshDrag.setActive(true); }
 
 void Lacquer_AliColor::CreateDummySprite() {
     auto* drawer = gameObject().getComponent<lq::SpriteRenderer>();
-    if (!drawer || !drawer->sprite || !drawer->sprite->texture()) return log_.missing("picture", gameObject());
+    if (!drawer || !drawer->sprite || !drawer->sprite->texture())
+        return log_.missing("picture", gameObject());
     originalSprite = drawer->sprite;
     originalSpriteTexture = originalSprite->texture();
-    maskedSpriteTexture =
-        painting::showCopy(drawer->sprite, painting::visibleCopy(*originalSpriteTexture), originalSprite->rect());
+    maskedSpriteTexture = painting::showCopy(drawer->sprite, painting::visibleCopy(*originalSpriteTexture),
+                                             originalSprite->rect());
     if (!maskedSpriteTexture) return log_.missing("working copy", gameObject());
     const auto centre = painting::screenOf(transform().position());
     if (!centre) return log_.missing("main camera", gameObject());
-    rectPositionMin = painting::copyOrigin(*centre, maskedSpriteTexture->width(), maskedSpriteTexture->height(),
-                                           static_cast<float>(lq::Screen::width()),
-                                           static_cast<float>(lq::Screen::height()));
+    rectPositionMin = painting::copyOrigin(
+        *centre, maskedSpriteTexture->width(), maskedSpriteTexture->height(),
+        static_cast<float>(lq::Screen::width()), static_cast<float>(lq::Screen::height()));
 }
 
 void Lacquer_AliColor::EatIt(lq::Vec2 screen) {
@@ -72,7 +73,8 @@ void Lacquer_AliColor::update() {
             return;
         }
         case lq::TouchPhase::Moved:
-            if (burshDrag.activeSelf() && detected) painting::placeBrushUnder(burshDrag, world, kHeldOffset, z);
+            if (burshDrag.activeSelf() && detected)
+                painting::placeBrushUnder(burshDrag, world, kHeldOffset, z);
             if (!boxesOverlap()) return;
             if (const auto brush = painting::screenOf(burshDrag.transform().position())) EatIt(*brush);
             return;

@@ -34,9 +34,9 @@ void Lacquer_TextureAppear::CreateDummySprite() {
     if (!maskedSpriteTexture) return log_.missing("working copy", gameObject());
     const auto centre = painting::screenOf(transform().position());
     if (!centre) return log_.missing("main camera", gameObject());
-    rectPositionMin = painting::copyOrigin(*centre, maskedSpriteTexture->width(), maskedSpriteTexture->height(),
-                                           static_cast<float>(lq::Screen::width()),
-                                           static_cast<float>(lq::Screen::height()));
+    rectPositionMin = painting::copyOrigin(
+        *centre, maskedSpriteTexture->width(), maskedSpriteTexture->height(),
+        static_cast<float>(lq::Screen::width()), static_cast<float>(lq::Screen::height()));
 }
 
 void Lacquer_TextureAppear::changeTexture() {

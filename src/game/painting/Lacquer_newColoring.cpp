@@ -30,7 +30,8 @@ void Lacquer_newColoring::onEnable() {
 
 void Lacquer_newColoring::CreateDummySprite() {
     auto* drawer = gameObject().getComponent<lq::SpriteRenderer>();
-    if (!drawer || !drawer->sprite || !drawer->sprite->texture()) return log_.missing("picture", gameObject());
+    if (!drawer || !drawer->sprite || !drawer->sprite->texture())
+        return log_.missing("picture", gameObject());
     originalSprite = drawer->sprite;
     originalSpriteTexture = originalSprite->texture();
     lq::Texture2D copy = updateDesign ? painting::visibleCopy(*originalSpriteTexture)

@@ -22,7 +22,8 @@ std::shared_ptr<lq::Sprite>* pictureSlot(lq::GameObject object, bool uiImage) {
     return drawer ? &drawer->sprite : nullptr;
 }
 
-std::shared_ptr<lq::Texture2D> showCopy(std::shared_ptr<lq::Sprite>& slot, lq::Texture2D copy, lq::RectI rect) {
+std::shared_ptr<lq::Texture2D> showCopy(std::shared_ptr<lq::Sprite>& slot, lq::Texture2D copy,
+                                        lq::RectI rect) {
     auto texture = std::make_shared<lq::Texture2D>(std::move(copy));
     texture->apply();
     auto sprite = lq::Sprite::create(texture, rect, {0.5f, 0.5f}, 100);

@@ -9,6 +9,7 @@
 //   run their steps every frame a finger is down, and one line says what is wrong.
 // - ByTexture<T> keeps a T built from a texture (a footprint, a stamp) and rebuilds it when
 //   the field points at another texture; null for a null texture.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,7 +57,8 @@ std::shared_ptr<lq::Sprite>* pictureSlot(lq::GameObject object, bool uiImage);
 
 // The copy uploaded and shown in `slot` as a sprite over `rect`, pivot at its centre, 100
 // pixels per unit. Returns the shown texture; null (slot unchanged) when no sprite can be made.
-std::shared_ptr<lq::Texture2D> showCopy(std::shared_ptr<lq::Sprite>& slot, lq::Texture2D copy, lq::RectI rect);
+std::shared_ptr<lq::Texture2D> showCopy(std::shared_ptr<lq::Sprite>& slot, lq::Texture2D copy,
+                                        lq::RectI rect);
 
 // Screen pixels of a world point through the main camera; nullopt without one.
 std::optional<lq::Vec2> screenOf(lq::Vec3 world);

@@ -56,7 +56,8 @@ bool writeFromSource(lq::Texture2D& copy, const lq::Texture2D& source, Change ch
     std::uint8_t* dst = copy.rgba8();
     if (source.width() == copy.width() && source.height() == copy.height()) {
         const std::uint8_t* src = source.rgba8();
-        for (std::size_t i = 0; i < pixelsOf(copy); ++i) storePixel(dst + 4 * i, change(loadPixel(src + 4 * i)));
+        for (std::size_t i = 0; i < pixelsOf(copy); ++i)
+            storePixel(dst + 4 * i, change(loadPixel(src + 4 * i)));
     } else {
         for (int y = 0; y < copy.height(); ++y)
             for (int x = 0; x < copy.width(); ++x)

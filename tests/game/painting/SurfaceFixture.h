@@ -58,10 +58,17 @@ struct SurfaceFixture : GameFixture {
     }
 
     // One frame each; the finger is id 1.
-    void down(Vec2 world) { frame([&] { input().fingerDown(1, screenOf(world)); }); }
-    void move(Vec2 world) { frame([&] { input().fingerMove(1, screenOf(world)); }); }
-    void up(Vec2 world) { frame([&] { input().fingerUp(1, screenOf(world)); }); }
-    template <class Push> void frame(Push push) {
+    void down(Vec2 world) {
+        frame([&] { input().fingerDown(1, screenOf(world)); });
+    }
+    void move(Vec2 world) {
+        frame([&] { input().fingerMove(1, screenOf(world)); });
+    }
+    void up(Vec2 world) {
+        frame([&] { input().fingerUp(1, screenOf(world)); });
+    }
+    template <class Push>
+    void frame(Push push) {
         push();
         engine.step();
     }

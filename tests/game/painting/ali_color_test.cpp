@@ -82,7 +82,8 @@ TEST_F(AliColor, EachMissingPieceLogsItsLineOnce) {
         std::function<void(Lacquer_AliColor&)> tweak;
         const char* line;
     } cases[] = {
-        {"no picture", [](Lacquer_AliColor& s) { s.gameObject().getComponent<SpriteRenderer>()->sprite = nullptr; },
+        {"no picture",
+         [](Lacquer_AliColor& s) { s.gameObject().getComponent<SpriteRenderer>()->sprite = nullptr; },
          "Lacquer_AliColor: no picture on \"Nail\""},
         {"no footprint", [](Lacquer_AliColor& s) { s.dummyTexture = nullptr; },
          "Lacquer_AliColor: no brush footprint on \"Nail\""},

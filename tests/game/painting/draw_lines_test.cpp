@@ -16,9 +16,12 @@ struct EraserSurface : SurfaceFixture {
     void build(const std::function<void(DrawLines&)>& tweak = {}) {
         car = GameObject::create("Car");
         auto* reference = car.addComponent<SpriteRenderer>();
-        reference->sprite = Sprite::create(
-            picture(40, 40, [](int x, int) { return Rgba{1, 1, 1, static_cast<std::uint8_t>(x < 18 ? 255 : 0)}; }),
-            {0, 0, 40, 40});
+        reference->sprite =
+            Sprite::create(picture(40, 40,
+                                   [](int x, int) {
+                                       return Rgba{1, 1, 1, static_cast<std::uint8_t>(x < 18 ? 255 : 0)};
+                                   }),
+                           {0, 0, 40, 40});
         dirt = nail("Dirt", {0, 0, 0}, solid(40, 40, colour));
         eraser = dirt.addComponent<DrawLines>();
         eraser->car = reference;
@@ -57,13 +60,14 @@ TEST_F(EraserSurface, AStrokeErasesTheCapsuleAroundItsPathAndCountsEachPixelOnce
     const struct {
         int x, y;
         bool erased;
-    } probes[] = {// the box ends before max + radius: row 13 is 3 away but outside it; row 7 is inside
-                  {15, 12, true}, {15, 13, false}, {7, 10, true}, {6, 10, false}, {17, 7, true}, {17, 6, false}};
+    } probes[] = {
+        // the box ends before max + radius: row 13 is 3 away but outside it; row 7 is inside
+        {15, 12, true}, {15, 13, false}, {7, 10, true}, {6, 10, false}, {17, 7, true}, {17, 6, false}};
     for (const auto& p : probes) EXPECT_EQ(erased(p.x, p.y), p.erased) << p.x << ", " << p.y;
     EXPECT_EQ(eraser->pixelCount(), erasedInside());
     const int afterStroke = eraser->pixelCount();
 
-    move(over(20, 10));  // resting: no step
+    move(over(20, 10));       // resting: no step
     eraser->UpdateTexture();  // the same point again while drawing: a zero-length segment
     EXPECT_EQ(eraser->pixelCount(), afterStroke);
 
@@ -78,8 +82,8 @@ TEST_F(EraserSurface, AStrokeErasesTheCapsuleAroundItsPathAndCountsEachPixelOnce
 TEST_F(EraserSurface, LeavingTheObjectEndsTheStroke) {
     build();
     down(over(5, 5));
-    move({1, 0});        // off the collider
-    move(over(5, 35));   // back on: a dot, no line from (5, 5)
+    move({1, 0});       // off the collider
+    move(over(5, 35));  // back on: a dot, no line from (5, 5)
     EXPECT_FALSE(erased(5, 20));
     EXPECT_TRUE(erased(5, 35));
 }
@@ -92,11 +96,15 @@ TEST_F(EraserSurface, EachMissingPieceLogsItsLineAndErasesNothing) {
     } cases[] = {
         {"no picture", [](DrawLines& d) { d.gameObject().getComponent<SpriteRenderer>()->sprite = nullptr; },
          "DrawLines: no picture on \"Dirt\""},
-        {"no reference picture", [](DrawLines& d) { d.car = {}; }, "DrawLines: no reference picture on \"Dirt\""},
+        {"no reference picture", [](DrawLines& d) { d.car = {}; },
+         "DrawLines: no reference picture on \"Dirt\""},
         {"pictures of two sizes",
-         [this](DrawLines& d) { d.car->sprite = Sprite::create(solid(40, 41, colour), {0, 0, 40, 41}); },
+         [this](DrawLines& d) {
+             d.car->sprite = Sprite::create(solid(40, 41, colour), {0, 0, 40, 41});
+         },
          "DrawLines: the picture and the reference picture differ in size on \"Dirt\""},
-        {"no collider", [](DrawLines& d) { GameObject::destroy(d.gameObject().getComponent<BoxCollider2D>()); },
+        {"no collider",
+         [](DrawLines& d) { GameObject::destroy(d.gameObject().getComponent<BoxCollider2D>()); },
          "DrawLines: no collider on \"Dirt\""},
     };
     for (const auto& c : cases) {

@@ -75,7 +75,10 @@ TEST_F(NewColoring, StampsClearAndCountOnlyWhileDraggingOverTheSurface) {
         {"DISAPPEAR", [](Surface& s) { s.action = Surface::ACTION::DISAPPEAR; }, {{0, 0}, {0.3f, 0}}, 0},
         {"CLICK", [](Surface& s) { s.workOn = Surface::WORK_ON::CLICK; }, {{0, 0}, {0.3f, 0}}, 0},
         {"isColor", [](Surface& s) { s.isColor = true; }, {{0, 0}, {0.3f, 0}}, 0},
-        {"a dialog is open", [](Surface&) { Lacquer_AppController::IsDialog = true; }, {{0, 0}, {0.3f, 0}}, 0},
+        {"a dialog is open",
+         [](Surface&) { Lacquer_AppController::IsDialog = true; },
+         {{0, 0}, {0.3f, 0}},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,7 +132,8 @@ TEST_F(NewColoring, FinishesPastTheThresholdAndLoadsTheSelectionScreenFourSecond
     down({-3.5f, -6});
     std::vector<Vec2> spots;
     for (int row = 0; row < 7; ++row)
-        for (int col = 0; col < 7; ++col) spots.push_back({-3.6f + 0.48f + 0.96f * col, -6.4f + 0.48f + 0.96f * row});
+        for (int col = 0; col < 7; ++col)
+            spots.push_back({-3.6f + 0.48f + 0.96f * col, -6.4f + 0.48f + 0.96f * row});
     size_t i = 0;
     while (!painting::stampFinished(surface->pixelCount)) {
         ASSERT_LT(i, spots.size());
@@ -196,7 +200,8 @@ TEST_F(NewColoring, EachMissingPieceLogsItsLineOnceAndStopsThatStep) {
     } cases[] = {
         {"no picture", [](Surface& s) { s.gameObject().getComponent<SpriteRenderer>()->sprite = nullptr; },
          "Lacquer_newColoring: no picture on \"Nail\""},
-        {"no stamp", [](Surface& s) { s.brushTexture = nullptr; }, "Lacquer_newColoring: no stamp on \"Nail\""},
+        {"no stamp", [](Surface& s) { s.brushTexture = nullptr; },
+         "Lacquer_newColoring: no stamp on \"Nail\""},
         {"no collider", [](Surface& s) { GameObject::destroy(s.gameObject().getComponent<BoxCollider2D>()); },
          "Lacquer_newColoring: no collider on \"Nail\""},
         {"no sparkle object",

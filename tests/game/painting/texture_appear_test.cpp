@@ -140,7 +140,8 @@ TEST_F(TextureAppear, EachMissingPieceLogsItsLineOnceAndStopsThatStep) {
         std::function<void(Lacquer_TextureAppear&)> tweak;
         const char* line;
     } cases[] = {
-        {"no picture", [](Lacquer_TextureAppear& s) { s.gameObject().getComponent<SpriteRenderer>()->sprite = nullptr; },
+        {"no picture",
+         [](Lacquer_TextureAppear& s) { s.gameObject().getComponent<SpriteRenderer>()->sprite = nullptr; },
          "Lacquer_TextureAppear: no picture on \"Nail\""},
         {"no footprint", [](Lacquer_TextureAppear& s) { s.dummyTexture = nullptr; },
          "Lacquer_TextureAppear: no brush footprint on \"Nail\""},

@@ -73,7 +73,8 @@ TEST(WorkingCopy, FillingTheGapsMakesOnlyTransparentPixelsOpaque) {
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 6; ++x) {
             const Rgba p = at(source, x < 3 ? x : 2, y < 2 ? y : 1);
-            EXPECT_EQ(at(copy, x, y), (Rgba{p.r, p.g, p.b, p.a == 0 ? std::uint8_t{255} : p.a})) << x << ", " << y;
+            EXPECT_EQ(at(copy, x, y), (Rgba{p.r, p.g, p.b, p.a == 0 ? std::uint8_t{255} : p.a}))
+                << x << ", " << y;
         }
     EXPECT_FALSE(opaqueOverGaps(copy, lq::Texture2D{}));
 }
