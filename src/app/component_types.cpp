@@ -21,6 +21,10 @@
 #include "game/adglue/RewardAdLoading.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
+#include "game/painting/DrawLines.h"
+#include "game/painting/Lacquer_AliColor.h"
+#include "game/painting/Lacquer_TextureAppear.h"
+#include "game/painting/Lacquer_newColoring.h"
 #include "game/state/Lacquer_CameraAspectRatio.h"
 #include "game/state/Lacquer_GameManager.h"
 #include "game/state/Lacquer_RotationLock.h"
@@ -75,6 +79,12 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_GameManager>("Lacquer_GameManager");
     registry.add<Lacquer_RotationLock>("Lacquer_RotationLock");
     registry.add<Lacquer_CameraAspectRatio>("Lacquer_CameraAspectRatio");
+
+    // Game: paint surfaces
+    registry.add<Lacquer_TextureAppear>("Lacquer_TextureAppear");
+    registry.add<Lacquer_newColoring>("Lacquer_newColoring");
+    registry.add<DrawLines>("DrawLines");
+    registry.add<Lacquer_AliColor>("Lacquer_AliColor");
 
     // Game: levels, coins and rewards
     registry.add<Lacquer_InilizationRewardedVideo>("Lacquer_InilizationRewardedVideo");

@@ -1,5 +1,7 @@
 #include "game/painting/WorkingCopy.h"
 
+#include <cstring>
+
 #include "game/painting/Rgba8.h"
 
 namespace painting {
@@ -45,21 +47,43 @@ bool showWholeDesign(lq::Texture2D& copy, const lq::Texture2D& source,
     return true;
 }
 
-bool clearToTransparent(lq::Texture2D& copy, const lq::Texture2D& source) {
+namespace {
+
+// The source's pixels, each through `change`, over the copy's width x height.
+template <class Change>
+bool writeFromSource(lq::Texture2D& copy, const lq::Texture2D& source, Change change) {
     if (source.empty()) return false;
     std::uint8_t* dst = copy.rgba8();
     if (source.width() == copy.width() && source.height() == copy.height()) {
         const std::uint8_t* src = source.rgba8();
         for (std::size_t i = 0; i < pixelsOf(copy); ++i)
-            storePixel(dst + 4 * i, loadPixel(src + 4 * i) & ~kAlphaMask);
+            storePixel(dst + 4 * i, change(loadPixel(src + 4 * i)));
     } else {
         for (int y = 0; y < copy.height(); ++y)
             for (int x = 0; x < copy.width(); ++x)
                 storePixel(dst + (static_cast<std::size_t>(y) * copy.width() + x) * 4,
-                           packColor(source.getPixel(x, y)) & ~kAlphaMask);
+                           change(packColor(source.getPixel(x, y))));
     }
     markAll(copy);
     return true;
+}
+
+}  // namespace
+
+bool clearToTransparent(lq::Texture2D& copy, const lq::Texture2D& source) {
+    return writeFromSource(copy, source, [](std::uint32_t p) { return p & ~kAlphaMask; });
+}
+
+bool opaqueOverGaps(lq::Texture2D& copy, const lq::Texture2D& source) {
+    return writeFromSource(copy, source,
+                           [](std::uint32_t p) { return (p & kAlphaMask) == 0 ? p | kAlphaMask : p; });
+}
+
+lq::Texture2D visibleCopy(const lq::Texture2D& picture) {
+    lq::Texture2D copy(picture.width(), picture.height());
+    if (!copy.empty()) std::memcpy(copy.rgba8(), picture.rgba8(), pixelsOf(picture) * 4);
+    markAll(copy);
+    return copy;
 }
 
 }  // namespace painting

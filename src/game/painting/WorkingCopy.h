@@ -38,4 +38,10 @@ bool showWholeDesign(lq::Texture2D& copy, const lq::Texture2D& source,
 // another size is read with its wrap mode). False when the source is empty.
 bool clearToTransparent(lq::Texture2D& copy, const lq::Texture2D& source);
 
+// The same, with the source's fully transparent pixels made opaque and the others kept.
+bool opaqueOverGaps(lq::Texture2D& copy, const lq::Texture2D& source);
+
+// An RGBA32 copy of the picture, pixels unchanged (an RGB24 picture gives alpha 1).
+lq::Texture2D visibleCopy(const lq::Texture2D& picture);
+
 }  // namespace painting

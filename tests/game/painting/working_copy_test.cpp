@@ -65,5 +65,30 @@ TEST(WorkingCopy, ClearingWritesTheSourceTransparent) {
     EXPECT_FALSE(clearToTransparent(copy, lq::Texture2D{}));
 }
 
+TEST(WorkingCopy, FillingTheGapsMakesOnlyTransparentPixelsOpaque) {
+    // A 3 x 2 source read with its wrap mode over the 6 x 5 copy, as glitter of another size is.
+    const lq::Texture2D source = texture(3, 2, test::patternPixel);
+    lq::Texture2D copy(6, 5);
+    ASSERT_TRUE(opaqueOverGaps(copy, source));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const Rgba p = at(source, x < 3 ? x : 2, y < 2 ? y : 1);
+            EXPECT_EQ(at(copy, x, y), (Rgba{p.r, p.g, p.b, p.a == 0 ? std::uint8_t{255} : p.a}))
+                << x << ", " << y;
+        }
+    EXPECT_FALSE(opaqueOverGaps(copy, lq::Texture2D{}));
+}
+
+TEST(WorkingCopy, AVisibleCopyIsRgbaWithThePicturesPixels) {
+    const lq::Texture2D rgba = texture(4, 3, test::patternPixel);
+    EXPECT_EQ(test::bytes(visibleCopy(rgba)), test::bytes(rgba));
+    lq::Texture2D rgb(2, 2, lq::TextureFormat::RGB24);
+    rgb.setPixel(1, 1, {1, 0, 0, 0});
+    const lq::Texture2D copy = visibleCopy(rgb);
+    EXPECT_EQ(copy.format(), lq::TextureFormat::RGBA32);
+    EXPECT_EQ(at(copy, 1, 1), (Rgba{255, 0, 0, 255}));
+    EXPECT_TRUE(visibleCopy(lq::Texture2D{}).empty());
+}
+
 }  // namespace
 }  // namespace painting
