@@ -12,7 +12,13 @@
 #include "game/demo/DemoSpinner.h"
 #include "game/demo/DemoSurvivor.h"
 #include "game/adglue/AdsTimerAndCallBack.h"
+#include "game/adglue/Lacquer_GameEvents.h"
 #include "game/adglue/RewardAdLoading.h"
+#include "game/adglue/ShowAdsLoading.h"
+#include "game/demo/DemoNailPicture.h"
+#include "game/manicure/Lacquer_NextFingerClick.h"
+#include "game/painting/Lacquer_ColorAppear.h"
+#include "game/painting/Lacquer_ColorAppearBackUp.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
 #include "game/state/Lacquer_CameraAspectRatio.h"
@@ -58,11 +64,19 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<DemoSceneSwitch>("DemoSceneSwitch");
     registry.add<DemoSpinner>("DemoSpinner");
     registry.add<DemoSurvivor>("DemoSurvivor");
+    registry.add<DemoNailPicture>("DemoNailPicture");
 
     // Game: state and helpers
     registry.add<Lacquer_GameManager>("Lacquer_GameManager");
     registry.add<Lacquer_RotationLock>("Lacquer_RotationLock");
     registry.add<Lacquer_CameraAspectRatio>("Lacquer_CameraAspectRatio");
+
+    // Game: painting
+    registry.add<Lacquer_ColorAppear>("Lacquer_ColorAppear");
+    registry.add<Lacquer_ColorAppearBackUp>("Lacquer_ColorAppearBackUp");
+
+    // Game: manicure play
+    registry.add<Lacquer_NextFingerClick>("Lacquer_NextFingerClick");
 
     // Game: levels, coins and rewards
     registry.add<Lacquer_InilizationRewardedVideo>("Lacquer_InilizationRewardedVideo");
@@ -71,6 +85,8 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     // Game: ad placement
     registry.add<AdsTimerAndCallBack>("AdsTimerAndCallBack");
     registry.add<RewardAdLoading>("RewardAdLoading");
+    registry.add<ShowAdsLoading>("ShowAdsLoading");
+    registry.add<Lacquer_GameEvents>("Lacquer_GameEvents");
 
     // Monetization runtime (its host object "MonetizationObject")
     registry.add<monetization::MonetizationRunner>("MonetizationRunner");
