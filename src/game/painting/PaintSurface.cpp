@@ -55,7 +55,7 @@ void PaintSurface::onEnable() {
     becomeCurrent();
     if (!burshDrag) return;
     burshDrag.transform().setPosition({kBrushRest.x, kBrushSlideInY, 0});
-    lq::Tween::move(burshDrag, {kBrushRest.x, kBrushRest.y, surfaceZ()}, kSlideInSeconds);
+    slideIn_ = lq::Tween::move(burshDrag, {kBrushRest.x, kBrushRest.y, surfaceZ()}, kSlideInSeconds);
 }
 
 void PaintSurface::start() {
@@ -213,8 +213,9 @@ void PaintSurface::grab(lq::Vec2 world) {
     Lacquer_AppController::soundCheck(burshDrag);
     detected = true;
     if (isFreeScene) brushChild.setActive(false);
-    // The return movement would pull the brush away from the finger for the rest of its
-    // half second; the grab movement is only forgotten, it ends on its own.
+    // The slide-in and return movements would pull the brush away from the finger for the
+    // rest of their time; the grab movement is only forgotten, it ends on its own.
+    lq::Tween::kill(slideIn_);
     lq::Tween::kill(tweendragingEnd);
     tweendragingBegin = {};
     tweendragingEnd = {};

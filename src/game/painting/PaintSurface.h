@@ -150,6 +150,7 @@ private:
     BrushFootprint footprint_;
     std::shared_ptr<lq::Texture2D> footprintOf_;  // the dummyTexture footprint_ was built from
     std::int64_t revealFrame_ = -1;
+    lq::TweenHandle slideIn_;
 };
 
 template <class T> void PaintSurface::describeSurface(lq::TypeBuilder<T>& t) {
