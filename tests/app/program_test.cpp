@@ -35,9 +35,7 @@ protected:
         return out;
     }
 
-    Texture2D readPng(const std::string& name) const {
-        return loadPngFile((out() / name).string());
-    }
+    Texture2D readPng(const std::string& name) const { return loadPngFile((out() / name).string()); }
 
     test::TempDir dir_;
     log::Capture log_;
@@ -97,8 +95,9 @@ bool isRed(const Texture2D& shot, int x, int y) {
 }
 
 TEST_F(Program, ThePaintScriptRevealsTheWholeNail) {
-    ASSERT_EQ(run({"--headless", "--scene", "PaintDemo", "--script", LQ_SOURCE_DIR "/tests/scripts/paint.script"}),
-              kExitOk);
+    ASSERT_EQ(
+        run({"--headless", "--scene", "PaintDemo", "--script", LQ_SOURCE_DIR "/tests/scripts/paint.script"}),
+        kExitOk);
     const Texture2D shot = readPng("paint.png");
     ASSERT_EQ(shot.width(), 720);
     for (const auto& [x, y] : {std::pair{360, 740}, {300, 560}, {420, 560}, {360, 640}, {330, 680}}) {

@@ -4,7 +4,9 @@
 #include "monetization/monetization_services.h"
 #include "platform/log.h"
 
-void ShowAdsLoading::describe(lq::TypeBuilder<ShowAdsLoading>& t) { t.field("Loading", &ShowAdsLoading::Loading); }
+void ShowAdsLoading::describe(lq::TypeBuilder<ShowAdsLoading>& t) {
+    t.field("Loading", &ShowAdsLoading::Loading);
+}
 
 void ShowAdsLoading::start() {
     if (!instance) instance = this;

@@ -65,7 +65,9 @@ void DemoNailPicture::awake() {
     if (auto* drawer = gameObject().getComponent<lq::SpriteRenderer>()) drawer->sprite = picture;
     // Keeps free painting inside the nail's outline.
     if (auto* mask = gameObject().getComponent<lq::SpriteMask>()) mask->sprite = picture;
-    auto disc = [d](int x, int y) { return insideDisc(x, y, d) ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 0}; };
+    auto disc = [d](int x, int y) {
+        return insideDisc(x, y, d) ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 0};
+    };
     if (auto* surface = gameObject().getComponent<painting::PaintSurface>())
         surface->dummyTexture = drawTexture(d, d, disc);
     if (auto* drawer = brush.getComponent<lq::SpriteRenderer>()) {

@@ -17,6 +17,8 @@ painting::SurfaceRules backUpRules() {
 
 }  // namespace
 
-void Lacquer_ColorAppearBackUp::describe(lq::TypeBuilder<Lacquer_ColorAppearBackUp>& t) { describeSurface(t); }
+void Lacquer_ColorAppearBackUp::describe(lq::TypeBuilder<Lacquer_ColorAppearBackUp>& t) {
+    describeSurface(t);
+}
 
 Lacquer_ColorAppearBackUp::Lacquer_ColorAppearBackUp() : PaintSurface(backUpRules()) {}

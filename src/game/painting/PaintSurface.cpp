@@ -39,7 +39,8 @@ lq::Vec2 toWorld(lq::Vec2 screen) {
 }
 
 // Runs `step`, turning a failure into the log line `prefix` + message.
-template <class Step> void guarded(const char* prefix, Step step) {
+template <class Step>
+void guarded(const char* prefix, Step step) {
     try {
         step();
     } catch (const std::exception& e) {
@@ -68,8 +69,10 @@ void PaintSurface::start() {
         MySpriterendere = gameObject().getComponent<lq::SpriteRenderer>();
         CreateDummySprite();
         if (!isFreeScene) {
-            if (isColorBrush()) burshDrag.setActive(true);
-            else invoke("BurshDelay", 0.5f);
+            if (isColorBrush())
+                burshDrag.setActive(true);
+            else
+                invoke("BurshDelay", 0.5f);
         } else if (!isTexture) {
             if (!maskedSpriteTexture) fail("no working copy to keep for undo");
             history().reset(*maskedSpriteTexture);
@@ -104,14 +107,16 @@ void PaintSurface::CreateDummySprite() {
         if (!originalSprite) fail("the nail has no picture");
         auto sprite = lq::Sprite::create(maskedSpriteTexture, originalSprite->rect(), {0.5f, 0.5f}, 100);
         if (!sprite) fail("the working copy cannot be shown");
-        if (blush) myRenderer->sprite = sprite;
-        else myRenderer1->sprite = sprite;
+        if (blush)
+            myRenderer->sprite = sprite;
+        else
+            myRenderer1->sprite = sprite;
         maskedSprite = sprite->texture();
 
         const lq::Vec3 centre = mainCamera().worldToScreenPoint(transform().position());
-        rectPositionMin = copyOrigin({centre.x, centre.y}, maskedSpriteTexture->width(),
-                                     maskedSpriteTexture->height(), static_cast<float>(lq::Screen::width()),
-                                     static_cast<float>(lq::Screen::height()));
+        rectPositionMin =
+            copyOrigin({centre.x, centre.y}, maskedSpriteTexture->width(), maskedSpriteTexture->height(),
+                       static_cast<float>(lq::Screen::width()), static_cast<float>(lq::Screen::height()));
     });
 }
 
@@ -136,7 +141,8 @@ bool PaintSurface::readPointer(Pointer& p) const {
     // A dialog closes the gate to every signal, the mirrored first press included: the
     // press would grab and paint under the dialog, and its release would never come.
     if (Lacquer_AppController::IsDialog || !(touches == 1 || p.mouseDown)) return false;
-    const lq::TouchPhase phase = touches > 0 ? Lacquer_Utility::getTouched_Phase2D(0) : lq::TouchPhase::Stationary;
+    const lq::TouchPhase phase =
+        touches > 0 ? Lacquer_Utility::getTouched_Phase2D(0) : lq::TouchPhase::Stationary;
     if (rules_.mouse) {
         const bool held = lq::Input::getMouseButton(0);
         p.press = phase == lq::TouchPhase::Began || p.mouseDown;
@@ -177,8 +183,10 @@ bool PaintSurface::completionCheck() {
 void PaintSurface::playEndParticles() const {
     const lq::GameObject end = lq::GameObject::find("EndP1");
     lq::ParticleSystem* particles = end.getComponent<lq::ParticleSystem>();
-    if (particles) particles->play();
-    else if (rules_.guardedCompletion) fail(end ? "EndP1 has no ParticleSystem" : "no object named EndP1");
+    if (particles)
+        particles->play();
+    else if (rules_.guardedCompletion)
+        fail(end ? "EndP1 has no ParticleSystem" : "no object named EndP1");
 }
 
 bool PaintSurface::handToStepButton(lq::GameObject button) {
@@ -221,7 +229,8 @@ void PaintSurface::grab(lq::Vec2 world) {
     tweendragingEnd = {};
     lq::TweenSettings settings;
     settings.onComplete = [this] { tweendragingBegin = {}; };
-    const lq::Vec3 to{world.x - kBrushOffset, std::clamp(world.y + kBrushOffset, kBrushMinY, kBrushMaxY), surfaceZ()};
+    const lq::Vec3 to{world.x - kBrushOffset, std::clamp(world.y + kBrushOffset, kBrushMinY, kBrushMaxY),
+                      surfaceZ()};
     tweendragingBegin = lq::Tween::move(burshDrag, to, kGrabSeconds, settings);
 }
 
@@ -252,8 +261,8 @@ void PaintSurface::release() {
     // on the undo button too, and recording those would undo the undo.
     if (isFreeScene && burshDrag.activeSelf() && !isTexture) {
         if (wasHeld) recordStroke();
-    }
-    else if (isColorBrush() && BrushSpriterendere && BrushSpriterendere->sprite != b1) showBrushSprite(b1);
+    } else if (isColorBrush() && BrushSpriterendere && BrushSpriterendere->sprite != b1)
+        showBrushSprite(b1);
 }
 
 void PaintSurface::recordStroke() {
@@ -296,23 +305,28 @@ void PaintSurface::EatIt(float X, float Y) {
     if (revealFrame_ == lq::Time::frameCount()) return;
     revealFrame_ = lq::Time::frameCount();
     guarded(rules_.eatPrefix, [&] {
-        if (rules_.soundOnlyWhenActive) Lacquer_AppController::soundCheckOnColorAppear(gameObject());
-        else Lacquer_AppController::soundCheck(gameObject());
+        if (rules_.soundOnlyWhenActive)
+            Lacquer_AppController::soundCheckOnColorAppear(gameObject());
+        else
+            Lacquer_AppController::soundCheck(gameObject());
         lq::Texture2D* copy = maskedSpriteTexture.get();
         if (!dummyTexture || !copy) {
-            if (!rules_.footprintOptional) fail(!dummyTexture ? "dummyTexture is not set" : "no working copy");
+            if (!rules_.footprintOptional)
+                fail(!dummyTexture ? "dummyTexture is not set" : "no working copy");
             if (copy) copy->apply();
             return;
         }
         BrushMode mode = BrushMode::Reveal;
-        if (isFreeScene) mode = isGlitter ? BrushMode::Glitter : isTexture ? BrushMode::Pattern : BrushMode::Colour;
+        if (isFreeScene)
+            mode = isGlitter ? BrushMode::Glitter : isTexture ? BrushMode::Pattern : BrushMode::Colour;
         static const lq::Texture2D kNoSource;
         const lq::Texture2D* source = originalSpriteTexture.get();
         if (!source && (mode == BrushMode::Glitter || mode == BrushMode::Pattern))
             fail("no texture to paint from");
         const lq::Vec2 at = toCopyPixels({X, Y}, rectPositionMin, static_cast<float>(lq::Screen::width()));
         footprint();
-        const StepResult step = footprint_.paint(*copy, source ? *source : kNoSource, at, mode, paintColour());
+        const StepResult step =
+            footprint_.paint(*copy, source ? *source : kNoSource, at, mode, paintColour());
         pixelCount += step.revealed;
         copy->apply();
     });
@@ -339,9 +353,12 @@ void PaintSurface::Undo() {
                 maskedSpriteTexture->apply();
                 setLabels(history().label());
                 return;
-            case UndoHistory::UndoResult::NothingToRestore: fail("no earlier stroke to restore");
-            case UndoHistory::UndoResult::SizeMismatch: fail("the snapshot is of another working copy");
-            case UndoHistory::UndoResult::Empty: return;
+            case UndoHistory::UndoResult::NothingToRestore:
+                fail("no earlier stroke to restore");
+            case UndoHistory::UndoResult::SizeMismatch:
+                fail("the snapshot is of another working copy");
+            case UndoHistory::UndoResult::Empty:
+                return;
         }
     });
 }
@@ -349,7 +366,8 @@ void PaintSurface::Undo() {
 void PaintSurface::NullWork() {
     if (!maskedSpriteTexture || !originalSpriteTexture ||
         !clearToTransparent(*maskedSpriteTexture, *originalSpriteTexture)) {
-        lq::log::warning("NullWork: \"" + std::string(gameObject().name()) + "\" has no working copy to clear");
+        lq::log::warning("NullWork: \"" + std::string(gameObject().name()) +
+                         "\" has no working copy to clear");
         return;
     }
     maskedSpriteTexture->apply();
@@ -363,16 +381,20 @@ void PaintSurface::BurshDelay() {
 
 void PaintSurface::onDisable() {
     if (!rules_.gameplayEvents) return;
-    if (isFreeScene) sendEvent(isGlitter ? "ClrBrushglitterend" : "ClrBrushpaintend");
-    else if (burshDrag) sendEvent(std::string(burshDrag.name()) + "end");
+    if (isFreeScene)
+        sendEvent(isGlitter ? "ClrBrushglitterend" : "ClrBrushpaintend");
+    else if (burshDrag)
+        sendEvent(std::string(burshDrag.name()) + "end");
 }
 
 void PaintSurface::sendEvent(const std::string& name) const {
     if (!rules_.gameplayEvents) return;
     Lacquer_GameEvents* events = Lacquer_GameEvents::Instance.get();
     if (!events) return;  // scenes without the event component report nothing
-    if (isFreeScene) events->SubmitEventsFreeStyle(name);
-    else events->SubmitEvents(name);
+    if (isFreeScene)
+        events->SubmitEventsFreeStyle(name);
+    else
+        events->SubmitEvents(name);
 }
 
 }  // namespace painting

@@ -43,12 +43,12 @@ namespace painting {
 
 // What the two surface classes do differently.
 struct SurfaceRules {
-    bool mouse = true;                  // mouse signals and the UI hit test on press (else touch only)
-    bool soundOnlyWhenActive = true;    // reveal sound through soundCheckOnColorAppear (else soundCheck)
-    bool footprintOptional = true;      // a missing footprint or copy only uploads (else fails the step)
-    bool guardedCompletion = false;     // "EndP1" required; a failure is logged and doneWork still runs
-    bool adAndNameOnStop = true;        // finishing without a step button logs the name and asks for an ad
-    bool gameplayEvents = true;         // design events at start and disable
+    bool mouse = true;                // mouse signals and the UI hit test on press (else touch only)
+    bool soundOnlyWhenActive = true;  // reveal sound through soundCheckOnColorAppear (else soundCheck)
+    bool footprintOptional = true;    // a missing footprint or copy only uploads (else fails the step)
+    bool guardedCompletion = false;   // "EndP1" required; a failure is logged and doneWork still runs
+    bool adAndNameOnStop = true;      // finishing without a step button logs the name and asks for an ad
+    bool gameplayEvents = true;       // design events at start and disable
     bool logStartFailure = true;
     // Log line prefixes, followed directly by the failure's message.
     const char* createPrefix = "Exception in this scripts ColorAppear";
@@ -59,7 +59,8 @@ struct SurfaceRules {
 
 class PaintSurface : public lq::Component {
 public:
-    template <class T> static void describeSurface(lq::TypeBuilder<T>& t);
+    template <class T>
+    static void describeSurface(lq::TypeBuilder<T>& t);
 
     void onEnable() override;
     void start() override;
@@ -117,9 +118,9 @@ protected:
     explicit PaintSurface(SurfaceRules rules) : rules_(rules) {}
 
     // The derived class's statics.
-    virtual void becomeCurrent() = 0;              // ca = this
-    virtual lq::Color paintColour() const = 0;     // C
-    virtual UndoHistory& history() = 0;            // pixSave
+    virtual void becomeCurrent() = 0;           // ca = this
+    virtual lq::Color paintColour() const = 0;  // C
+    virtual UndoHistory& history() = 0;         // pixSave
     virtual void raiseToolPicked() {}
     virtual void raiseToolDropped() {}
 
@@ -153,7 +154,8 @@ private:
     lq::TweenHandle slideIn_;
 };
 
-template <class T> void PaintSurface::describeSurface(lq::TypeBuilder<T>& t) {
+template <class T>
+void PaintSurface::describeSurface(lq::TypeBuilder<T>& t) {
     t.field("counterUndo", &PaintSurface::counterUndo)
         .field("counterUndo1", &PaintSurface::counterUndo1)
         .field("b1", &PaintSurface::b1)

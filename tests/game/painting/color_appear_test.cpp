@@ -30,13 +30,15 @@ constexpr int kSide = 40;  // nail pixels; the nail is centred on world (0, 0), 
 Vec2 fingerFor(Vec2 brush) { return {brush.x + 0.7f, brush.y - 0.7f}; }
 
 std::shared_ptr<Sprite> picture(int w, int h, Rgba colour) {
-    auto t = std::make_shared<Texture2D>(painting::test::texture(w, h, [colour](int, int) { return colour; }));
+    auto t =
+        std::make_shared<Texture2D>(painting::test::texture(w, h, [colour](int, int) { return colour; }));
     return Sprite::create(t, {0, 0, w, h});
 }
 
 std::shared_ptr<Texture2D> footprint(int side, std::uint8_t alpha = 255) {
-    return std::make_shared<Texture2D>(
-        painting::test::texture(side, side, [alpha](int, int) { return Rgba{255, 255, 255, alpha}; }));
+    return std::make_shared<Texture2D>(painting::test::texture(side, side, [alpha](int, int) {
+        return Rgba{255, 255, 255, alpha};
+    }));
 }
 
 int visiblePixels(const Texture2D& t) {
@@ -303,7 +305,8 @@ TEST_F(Surfaces, MissingPartsLogTheirLinesAndNeverCrash) {
         {"no picture", [](NailSetup& s) { s.withPicture = false; }, false,
          "Exception in this scripts ColorAppearthe nail has no picture"},
         {"no footprint", [](NailSetup& s) { s.withFootprint = false; }, false, ""},
-        {"no footprint, older variant", [](NailSetup& s) { s.withFootprint = false; }, true, "dummyTexture is not set"},
+        {"no footprint, older variant", [](NailSetup& s) { s.withFootprint = false; }, true,
+         "dummyTexture is not set"},
         {"no brush collider", [](NailSetup& s) { s.brushCollider = false; }, false, ""},
         {"no brush", [](NailSetup& s) { s.withBrush = false; }, false, "burshDrag is not set"},
         {"no labels",
@@ -318,12 +321,15 @@ TEST_F(Surfaces, MissingPartsLogTheirLinesAndNeverCrash) {
         log_.clear();
         NailSetup setup;
         c.change(setup);
-        painting::PaintSurface* s = c.backUp ? static_cast<painting::PaintSurface*>(nail<Lacquer_ColorAppearBackUp>(setup))
-                                             : nail(setup);
+        painting::PaintSurface* s =
+            c.backUp ? static_cast<painting::PaintSurface*>(nail<Lacquer_ColorAppearBackUp>(setup))
+                     : nail(setup);
         frames(40);
         stroke({{0, 0}, {0.05f, 0}});
-        if (*c.line) EXPECT_TRUE(log_.contains(c.line));
-        else EXPECT_TRUE(log_.lines().empty()) << log_.lines().front().text;
+        if (*c.line)
+            EXPECT_TRUE(log_.contains(c.line));
+        else
+            EXPECT_TRUE(log_.lines().empty()) << log_.lines().front().text;
         EXPECT_EQ(s->pixelCount, 0);
         s->Undo();
         s->NullWork();
@@ -353,7 +359,8 @@ TEST_F(Surfaces, DesignEventsNameTheBrushAtStartAndDisable) {
     auto* f = nail(freePainting());
     f->setEnabled(false);
     EXPECT_EQ(Lacquer_GameEvents::designEvents(),
-              (std::vector<std::string>{"match_L07__Brushst", "match_L07__Brushend", "freestyle__ClrBrushpaintend"}));
+              (std::vector<std::string>{"match_L07__Brushst", "match_L07__Brushend",
+                                        "freestyle__ClrBrushpaintend"}));
     Lacquer_AppController::levelName.clear();
 }
 
