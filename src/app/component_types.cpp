@@ -18,7 +18,13 @@
 #include "game/demo/DemoSurvivor.h"
 #include "game/demo/DemoTone.h"
 #include "game/adglue/AdsTimerAndCallBack.h"
+#include "game/adglue/Lacquer_GameEvents.h"
 #include "game/adglue/RewardAdLoading.h"
+#include "game/adglue/ShowAdsLoading.h"
+#include "game/demo/DemoNailPicture.h"
+#include "game/manicure/Lacquer_NextFingerClick.h"
+#include "game/painting/Lacquer_ColorAppear.h"
+#include "game/painting/Lacquer_ColorAppearBackUp.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
 #include "game/painting/DrawLines.h"
@@ -73,6 +79,7 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<DemoSparkle>("DemoSparkle");
     registry.add<DemoSpinner>("DemoSpinner");
     registry.add<DemoSurvivor>("DemoSurvivor");
+    registry.add<DemoNailPicture>("DemoNailPicture");
     registry.add<DemoTone>("DemoTone");
 
     // Game: state and helpers
@@ -81,10 +88,15 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_CameraAspectRatio>("Lacquer_CameraAspectRatio");
 
     // Game: paint surfaces
+    registry.add<Lacquer_ColorAppear>("Lacquer_ColorAppear");
+    registry.add<Lacquer_ColorAppearBackUp>("Lacquer_ColorAppearBackUp");
     registry.add<Lacquer_TextureAppear>("Lacquer_TextureAppear");
     registry.add<Lacquer_newColoring>("Lacquer_newColoring");
     registry.add<DrawLines>("DrawLines");
     registry.add<Lacquer_AliColor>("Lacquer_AliColor");
+
+    // Game: manicure play
+    registry.add<Lacquer_NextFingerClick>("Lacquer_NextFingerClick");
 
     // Game: levels, coins and rewards
     registry.add<Lacquer_InilizationRewardedVideo>("Lacquer_InilizationRewardedVideo");
@@ -93,6 +105,8 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     // Game: ad placement
     registry.add<AdsTimerAndCallBack>("AdsTimerAndCallBack");
     registry.add<RewardAdLoading>("RewardAdLoading");
+    registry.add<ShowAdsLoading>("ShowAdsLoading");
+    registry.add<Lacquer_GameEvents>("Lacquer_GameEvents");
 
     // Monetization runtime (its host object "MonetizationObject")
     registry.add<monetization::MonetizationRunner>("MonetizationRunner");

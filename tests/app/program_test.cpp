@@ -30,16 +30,13 @@ protected:
         std::ifstream in(out() / name);
         return nlohmann::json::parse(in, nullptr, false);
     }
-    Texture2D readPng(const std::string& name) const {
-        std::ifstream in(out() / name, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        return decodePng(bytes);
-    }
     static std::vector<std::string> names(const nlohmann::json& objects) {
         std::vector<std::string> out;
         for (const auto& o : objects) out.push_back(o["name"]);
         return out;
     }
+
+    Texture2D readPng(const std::string& name) const { return loadPngFile((out() / name).string()); }
 
     test::TempDir dir_;
     log::Capture log_;
@@ -117,6 +114,42 @@ TEST_F(Program, ThreeHeadlessSecondsShowEveryDemoPieceActing) {
           "DemoSurvivor: still here in DemoNext", "DemoReceiver: Receiver got ping: again",
           "lacquer: stopped after 180 frames, exit 0"})
         EXPECT_TRUE(log_.contains(line)) << line;
+}
+
+// Screen points are from the lower-left corner; the nail is 160 x 240 pixels at the centre.
+bool isRed(const Texture2D& shot, int x, int y) {
+    const Color c = shot.getPixel(x, y);
+    return c.r > 0.9f && c.g < 0.1f && c.b < 0.1f;
+}
+
+TEST_F(Program, ThePaintScriptRevealsTheWholeNail) {
+    ASSERT_EQ(
+        run({"--headless", "--scene", "PaintDemo", "--script", LQ_SOURCE_DIR "/tests/scripts/paint.script"}),
+        kExitOk);
+    const Texture2D shot = readPng("paint.png");
+    ASSERT_EQ(shot.width(), 720);
+    for (const auto& [x, y] : {std::pair{360, 740}, {300, 560}, {420, 560}, {360, 640}, {330, 680}}) {
+        const Color c = shot.getPixel(x, y);
+        EXPECT_GT(c.r, 0.85f) << x << "," << y;  // one of the design's pinks, not the background
+        EXPECT_LT(c.g, 0.75f) << x << "," << y;
+    }
+    EXPECT_FALSE(log_.contains("Exception in this scripts ColorAppear"));
+}
+
+TEST_F(Program, TheFreePaintScriptPaintsUndoesFiveDeepAndClears) {
+    ASSERT_EQ(run({"--headless", "--scene", "PaintFreeDemo", "--script",
+                   LQ_SOURCE_DIR "/tests/scripts/paint_free.script"}),
+              kExitOk);
+    constexpr int kFirstStrokeY = 540, kLastStrokeY = 690;
+    const Texture2D painted = readPng("free-painted.png");
+    EXPECT_TRUE(isRed(painted, 400, kFirstStrokeY));
+    EXPECT_TRUE(isRed(painted, 400, kLastStrokeY));
+    const Texture2D undone = readPng("free-undone.png");
+    EXPECT_TRUE(isRed(undone, 400, kFirstStrokeY));
+    EXPECT_FALSE(isRed(undone, 400, kLastStrokeY));
+    EXPECT_FALSE(isRed(undone, 400, 600));
+    const Texture2D cleared = readPng("free-cleared.png");
+    EXPECT_FALSE(isRed(cleared, 400, kFirstStrokeY));
 }
 
 // Window runs on SDL's dummy video driver: a real window loop with nothing on a display.
