@@ -13,7 +13,9 @@ static_assert(std::endian::native == std::endian::little, "RGBA bytes are read a
 
 // The inner loops vectorise to whatever the target has; on x86-64 a second copy for AVX2 is
 // picked at load time (twice the pixels an instruction; phones use their own NEON build).
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+// Not under the sanitizers: their runtimes are not up yet when the loader picks the copy.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) \
+    && !defined(__SANITIZE_THREAD__)
 #define LQ_PIXEL_LOOP __attribute__((target_clones("avx2", "default")))
 #else
 #define LQ_PIXEL_LOOP
