@@ -20,8 +20,8 @@ const lq::WaitSeconds& WaitFor::Seconds(float seconds) {
     return dictionary().try_emplace(seconds, lq::WaitSeconds{seconds}).first->second;
 }
 
-lq::RoutineHandle Lacquer_HelperFunctions::Invoke(lq::Component& monoBehaviour, std::function<void()> action,
+lq::RoutineHandle Lacquer_HelperFunctions::Invoke(lq::Component& owner, std::function<void()> action,
                                                   float time, bool useCachedYields) {
     const lq::WaitSeconds wait = useCachedYields ? WaitFor::Seconds(time) : lq::WaitSeconds{time};
-    return monoBehaviour.startRoutine(waitThenRun(wait, std::move(action)));
+    return owner.startRoutine(waitThenRun(wait, std::move(action)));
 }

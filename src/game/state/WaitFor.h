@@ -35,8 +35,8 @@ private:
 
 class Lacquer_HelperFunctions {
 public:
-    // Starts on `monoBehaviour` a routine that waits `time` game seconds, then calls `action`
+    // Starts on `owner` a routine that waits `time` game seconds, then calls `action`
     // once. The wait comes from WaitFor::Seconds when useCachedYields is set.
-    static lq::RoutineHandle Invoke(lq::Component& monoBehaviour, std::function<void()> action, float time,
+    static lq::RoutineHandle Invoke(lq::Component& owner, std::function<void()> action, float time,
                                     bool useCachedYields);
 };
