@@ -131,7 +131,9 @@ void Lacquer_NailClick::onEnable() {
     doneBtn.setActive(false);
 }
 
-void Lacquer_NailClick::onDisable() {
+void Lacquer_NailClick::onDisable() { unsubscribe(); }
+
+void Lacquer_NailClick::unsubscribe() {
     Lacquer_ColorAppear::toolPicked.unsubscribe(std::exchange(picked_, 0));
     Lacquer_ColorAppear::toolDropped.unsubscribe(std::exchange(dropped_, 0));
     Lacquer_HendlePrefabfunction::OnCopyState.unsubscribe(std::exchange(copied_, 0));

@@ -46,6 +46,8 @@ public:
     static std::string analyticsName(std::string animationName);
 
     static void describe(lq::TypeBuilder<Lacquer_NailClick>& t);
+    // Also drops the event subscriptions: a world torn down at exit disables nothing.
+    ~Lacquer_NailClick() override { unsubscribe(); }
     void onEnable() override;
     void start() override;
     void onDisable() override;
@@ -102,6 +104,7 @@ private:
     void select(const std::string& animationName);
     void handOver();
     void takeTouches(bool on) const;
+    void unsubscribe();
     static void showLayers(lq::GameObject display, lq::GameObject source);
     void requestInGameAd();
 

@@ -5,6 +5,7 @@
 #include "game/adglue/AdsTimerAndCallBack.h"
 #include "game/levels/SceneNames.h"
 #include "game/manicure/HandFixture.h"
+#include "game/painting/Lacquer_ColorAppear.h"
 #include "game/state/SavedKeys.h"
 #include "platform/random.h"
 
@@ -89,6 +90,11 @@ TEST_F(Fingers, TheFirstTapDrawsTheOrderAndTheOthersComeOneAfterAnotherReturn) {
     frames(120);
     EXPECT_EQ(Lacquer_NailClick::AnimationName1, forwardStateOf(order.back()) + "1")
         << "nothing comes after the fifth";
+    for (size_t i = 0; i < fingers.size(); ++i) {
+        EXPECT_FLOAT_EQ(fingers[i].transform().localPosition().x, static_cast<float>(i))
+            << "its own place again";
+        EXPECT_FLOAT_EQ(fingers[i].transform().localScale().x, 1);
+    }
     EXPECT_FALSE(log_.contains("ClickNail Exception"));
 }
 
@@ -102,6 +108,22 @@ TEST_F(Fingers, TheShuffleDependsOnlyOnTheSeed) {
     Random::seed(5);
     tap("thumb");
     EXPECT_EQ(fingerList(), first);
+}
+
+TEST_F(Fingers, FingersTakeNoTouchesWhileAToolIsDragged) {
+    build(kPlay);
+    Lacquer_NailClick* working = nail(finger("index"));
+    working->isFreeWorkingFinger = true;
+    working->setEnabled(false);  // subscriptions follow the flag from the next enable
+    working->setEnabled(true);
+    const auto touchable = [this](const char* name) {
+        return finger(name).getComponent<Image>()->raycastTarget;
+    };
+    Lacquer_ColorAppear::toolPicked.raise();
+    EXPECT_FALSE(touchable("thumb"));
+    EXPECT_TRUE(touchable("index"));
+    Lacquer_ColorAppear::toolDropped.raise();
+    EXPECT_TRUE(touchable("thumb"));
 }
 
 TEST_F(Fingers, AnalyticsNamesDropTheWordFinger) {
