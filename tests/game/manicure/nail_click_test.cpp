@@ -98,6 +98,16 @@ TEST_F(Fingers, TheFirstTapDrawsTheOrderAndTheOthersComeOneAfterAnotherReturn) {
     EXPECT_FALSE(log_.contains("ClickNail Exception"));
 }
 
+TEST_F(Fingers, AnAutoClickTapsTheNailASecondLater) {
+    build(kPlay);
+    nail(finger("thumb"))->NailAutoClick();
+    justBefore(1.0f);
+    EXPECT_EQ(fingerList().size(), 5u);
+    justPast();
+    EXPECT_EQ(Lacquer_NailClick::AnimationName1, "Thumb");
+    EXPECT_EQ(fingerList().size(), 4u);
+}
+
 TEST_F(Fingers, TheShuffleDependsOnlyOnTheSeed) {
     build(kPlay);
     Random::seed(5);
