@@ -22,6 +22,10 @@
 #include "game/adglue/RewardAdLoading.h"
 #include "game/adglue/ShowAdsLoading.h"
 #include "game/demo/DemoNailPicture.h"
+#include "game/manicure/Lacquer_AnimationFunctionCalling.h"
+#include "game/manicure/Lacquer_FingersReference.h"
+#include "game/manicure/Lacquer_HendlePrefabfunction.h"
+#include "game/manicure/Lacquer_NailClick.h"
 #include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/painting/Lacquer_ColorAppear.h"
 #include "game/painting/Lacquer_ColorAppearBackUp.h"
@@ -97,6 +101,10 @@ void registerComponentTypes(lq::engine::Registry& registry) {
 
     // Game: manicure play
     registry.add<Lacquer_NextFingerClick>("Lacquer_NextFingerClick");
+    registry.add<Lacquer_NailClick>("Lacquer_NailClick");
+    registry.add<Lacquer_FingersReference>("Lacquer_FingersReference");
+    registry.add<Lacquer_HendlePrefabfunction>("Lacquer_HendlePrefabfunction");
+    registry.add<Lacquer_AnimationFunctionCalling>("Lacquer_AnimationFunctionCalling");
 
     // Game: levels, coins and rewards
     registry.add<Lacquer_InilizationRewardedVideo>("Lacquer_InilizationRewardedVideo");

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "monetization/ads/ads_manager.h"
 #include "monetization/remoteconfig/remote_config_manager.h"
@@ -18,6 +19,28 @@ public:
     // after it closes, and never when none is shown.
     static void showInterstitial(const std::string& placementName, std::function<void()> onRewarded) {
         AdsManager::showInterstitial(placementName, std::move(onRewarded));
+    }
+};
+
+// The two kinds of the game's runtime events; an event is named by its kind's text.
+enum class AnalyticsType { Extras = 0, GameDataProduction = 1 };
+
+// One event as sent: its kind and its parameters as one flat list of texts.
+struct SentEvent {
+    AnalyticsType type;
+    std::vector<std::string> parameters;
+};
+
+// Runtime events of the game. Stand-in until the analytics networks are reached: every
+// event is kept, oldest first, for the run (tests clear it).
+class Analytics {
+public:
+    static void sendEvent(AnalyticsType type, std::vector<std::string> parameters) {
+        sent().push_back({type, std::move(parameters)});
+    }
+    static std::vector<SentEvent>& sent() {
+        static std::vector<SentEvent> events;
+        return events;
     }
 };
 

@@ -17,6 +17,13 @@ std::string fingerName() {
     return manager ? manager->FingerName : std::string();
 }
 
+// Records the chosen finger for the step events that follow it; returns its name.
+std::string chooseFinger(const std::string& name) {
+    std::string finger = withoutSpaces(name);
+    if (Lacquer_GameManager* manager = Lacquer_GameManager::Instance.get()) manager->FingerName = finger;
+    return finger;
+}
+
 }  // namespace
 
 void Lacquer_GameEvents::describe(lq::TypeBuilder<Lacquer_GameEvents>&) {}
@@ -33,6 +40,15 @@ void Lacquer_GameEvents::SubmitEvents(const std::string& EvenName) {
 
 void Lacquer_GameEvents::SubmitEventsFreeStyle(const std::string& EvenName) {
     designEvents().push_back(withoutSpaces("freestyle_" + fingerName() + "_" + EvenName));
+}
+
+void Lacquer_GameEvents::SubmitEventsFinger(const std::string& EvenName) {
+    const char* prefix = Lacquer_AppController::specialLevel ? "spcl_L" : "match_L";
+    designEvents().push_back(prefix + Lvl + "_" + chooseFinger(EvenName));
+}
+
+void Lacquer_GameEvents::SubmitEventsFingerFreeStlye(const std::string& EvenName) {
+    designEvents().push_back("freestyle_" + chooseFinger(EvenName));
 }
 
 std::vector<std::string>& Lacquer_GameEvents::designEvents() {

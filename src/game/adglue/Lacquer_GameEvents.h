@@ -5,7 +5,7 @@
 // First, minimal version: registration as Instance when it starts, the level number taken
 // there, and the two step events the paint surfaces send. The GameAnalytics SDK is not
 // reached yet: each design event id is recorded in designEvents() instead. Not implemented
-// yet: the progression events, the finger events, the start and disable events.
+// yet: the progression events, the start and disable events.
 //
 // Scene fields: none yet. Main thread only.
 #include <string>
@@ -27,6 +27,12 @@ public:
     void SubmitEvents(const std::string& EvenName);
     // "freestyle_" + FingerName + "_" + EvenName, every space removed.
     void SubmitEventsFreeStyle(const std::string& EvenName);
+    // A finger was chosen: the game manager's FingerName (if there is one) becomes EvenName
+    // without spaces, and the event is "match_L" ("spcl_L" for a special level) + Lvl + "_"
+    // + that name.
+    void SubmitEventsFinger(const std::string& EvenName);
+    // The same in free hand: the event is "freestyle_" + that name.
+    void SubmitEventsFingerFreeStlye(const std::string& EvenName);
 
     // Every design event id of the run, oldest first (stand-in for the SDK).
     static std::vector<std::string>& designEvents();
