@@ -36,7 +36,13 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 }
 
 Engine::~Engine() {
-    // Scenes and resources first: their objects' destroy callbacks may still use the engine.
+    // Quitting disables and destroys every live object with its callbacks, so components
+    // leave the static events they joined; the scene's objects first, then the survivors.
+    for (Space space : {Space::Scene, Space::Persistent}) {
+        const std::vector<ObjectId> roots = world_->roots(space);
+        for (ObjectId root : roots) world_->destroyNow(root);
+    }
+    // Scenes and resources next: their objects' destroy callbacks may still use the engine.
     scenes_.reset();
     resources_.reset();
     scheduler_.reset();

@@ -171,3 +171,23 @@ TEST(LifecycleFrames, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
 
 }  // namespace
 }  // namespace lq::test
+
+namespace lq::test {
+namespace {
+
+TEST(LifecycleFrames, QuittingDisablesAndDestroysEveryObject) {
+    {
+        EngineFixture f;
+        GameObject survivor = GameObject::create("kept");
+        survivor.addComponent<Probe>()->logFrames = false;
+        GameObject::dontDestroyOnLoad(survivor);
+        GameObject::create("scene").addComponent<Probe>()->logFrames = false;
+        f.engine.step();
+        events().clear();
+    }
+    EXPECT_EQ(events(), (std::vector<std::string>{"scene:onDisable", "scene:onDestroy", "kept:onDisable",
+                                                  "kept:onDestroy"}));
+}
+
+}  // namespace
+}  // namespace lq::test
