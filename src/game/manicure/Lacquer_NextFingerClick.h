@@ -9,7 +9,10 @@
 //
 // Scene fields: "burshFalse" (object), "isFree" (bool). Handlers: "AutoCall".
 // Main thread only.
+#include <vector>
+
 #include "platform/component_type.h"
+#include "platform/scene.h"
 
 class Lacquer_NextFingerClick : public lq::Component {
 public:
@@ -22,4 +25,8 @@ public:
     // The surface whose brush is hidden at completion; the surface sets it before AutoCall.
     lq::GameObject burshFalse;
     bool isFree = false;
+
+    // The sticker panels of the current hand (the palette adds each placed sticker's first
+    // child once).
+    static inline std::vector<lq::GameObject> stickerUiObj;
 };
