@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "../state/GameFixture.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/draw/Drawing.h"
 #include "engine/particles/Particles.h"
 #include "engine/tween/Tweens.h"
 #include "game/adglue/Lacquer_GameEvents.h"
+#include "game/levels/Lacquer_InilizationRewardedVideo.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
 #include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/painting/Lacquer_ColorAppear.h"
@@ -80,7 +82,10 @@ struct Palette : GameFixture {
         patterns = GameObject::create("Patterns");
         engine.step();  // the surfaces and the event component start
     }
-    void TearDown() override { Lacquer_GameEvents::Instance = {}; }
+    void TearDown() override {
+        Lacquer_GameEvents::Instance = {};
+        engine::resetDevice();
+    }
 
     // Hand / Finger / {Colour, Pattern (both colour surfaces), Stickers, Decos}; the brush
     // tool (child 0 mirrors it, child 1 sparkles) is the colour surface's brush.
@@ -214,43 +219,38 @@ TEST_F(Palette, PatternButtonPutsItsPictureOnThePatternLayerAndNoPatternClearsIt
 }
 
 TEST_F(Palette, ChoosingAnItemSelectsItAmongItsSiblings) {
+    enum Target { Brush, Hand, Bar };
     const struct {
         const char* handler;
         std::function<void(Lacquer_UiButtonClicks&)> press;
+        int pressed;       // the button whose name has a picture for this handler
+        Target target;     // what commonObject must be
         bool fourthFreed;  // skin tones free only the first three buttons
     } cases[] = {
-        {"ColorSelection1", [](Lacquer_UiButtonClicks& b) { b.ColorSelection1(); }, true},
-        {"TextureSelect1", [](Lacquer_UiButtonClicks& b) { b.TextureSelect1(); }, true},
-        {"FreeMainBar", [](Lacquer_UiButtonClicks& b) { b.FreeMainBar({}); }, true},
-        {"ChoseHandColor", [](Lacquer_UiButtonClicks& b) { b.ChoseHandColor(GameObject::find("Hand")); },
-         false},
+        {"ColorSelection1", [](Lacquer_UiButtonClicks& b) { b.ColorSelection1(); }, 0, Brush, true},
+        {"TextureSelect1", [](Lacquer_UiButtonClicks& b) { b.TextureSelect1(); }, 1, Hand, true},
+        {"FreeMainBar", [](Lacquer_UiButtonClicks& b) { b.FreeMainBar({}); }, 0, Bar, true},
+        {"ChoseHandColor", [](Lacquer_UiButtonClicks& b) { b.ChoseHandColor(GameObject::find("Hand")); }, 2,
+         Hand, false},
     };
     const char* names[] = {"Red", "Stripes", "1", "Spare"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.handler);
-        GameObject row = GameObject::create("Row");
-        GameObject bars = GameObject::create("Bars");
-        std::vector<Lacquer_UiButtonClicks*> row4;
+        GameObject row = GameObject::create("Row"), bars = GameObject::create("Bars");
+        std::vector<Lacquer_UiButtonClicks*> four;
         for (const char* name : names)
-            row4.push_back(button(row, name, [&](Lacquer_UiButtonClicks& b) {
-                b.path1 = std::string(c.handler) == "ColorSelection1" ? "simple" : "GamePlay/patterns/";
-                b.commonObject = std::string(c.handler) == "ColorSelection1" ? brushTool
-                                 : std::string(c.handler) == "FreeMainBar"   ? childOf(bars, "Bar")
-                                                                             : hand;
+            four.push_back(button(row, name, [&](Lacquer_UiButtonClicks& b) {
+                b.path1 = c.target == Brush ? "simple" : "GamePlay/patterns/";
+                b.commonObject = c.target == Brush ? brushTool
+                                 : c.target == Bar ? childOf(bars, "Bar")
+                                                   : hand;
             }));
-        std::vector<bool> expected;
-        for (auto* b : row4) b->gameObject().getComponent<Button>()->interactable = false;
-        // The handlers pick their pictures by the pressed button's name.
-        auto* pressed = c.handler == std::string("ChoseHandColor")
-                            ? row4[2]
-                            : row4[c.handler == std::string("TextureSelect1")];
-        c.press(*pressed);
-        for (auto* b : row4) {
-            const bool isPressed = b == pressed;
-            const bool isFourth = b == row4[3];
-            EXPECT_EQ(pressable(b->gameObject()), !isPressed && (!isFourth || c.fourthFreed))
-                << b->gameObject().name();
-        }
+        for (auto* b : four) b->gameObject().getComponent<Button>()->interactable = false;
+
+        c.press(*four[c.pressed]);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(pressable(four[i]->gameObject()), i != c.pressed && (i != 3 || c.fourthFreed))
+                << names[i];
         GameObject::destroy(row);
         GameObject::destroy(bars);
         frames(1);
@@ -317,6 +317,21 @@ TEST_F(Palette, ALockedItemShowsItsLockAsksForAVideoAndOpensOnTheReward) {
             EXPECT_EQ(stickers.transform().childCount(), 1);
         }
     }
+}
+
+TEST_F(Palette, OfflineALockedItemAsksForNothing) {
+    engine::deviceSettings().reachability = NetworkReachability::NotReachable;
+    auto* item = button(brushes, "Red", [](Lacquer_UiButtonClicks& b) {
+        b.isLock = true;
+        b.path = kBrushPath;
+        b.path1 = "simple";
+    });
+    frames(1);
+    item->ColorSelection();
+    EXPECT_TRUE(log_.contains("ShowNoInternet"));
+    EXPECT_TRUE(monetization::AdsManager::rewardedRequests().empty());
+    EXPECT_FALSE(Lacquer_InilizationRewardedVideo::callBackObject);
+    EXPECT_EQ(rgba(Lacquer_ColorAppear::C), kRed);
 }
 
 TEST_F(Palette, AnItemWhoseKeyIsSetIsOpenAtOnce) {
