@@ -34,6 +34,7 @@
 #include "game/painting/DrawLines.h"
 #include "game/painting/Lacquer_AliColor.h"
 #include "game/painting/Lacquer_TextureAppear.h"
+#include "game/painting/Lacquer_UiButtonClicks.h"
 #include "game/painting/Lacquer_newColoring.h"
 #include "game/state/Lacquer_CameraAspectRatio.h"
 #include "game/state/Lacquer_GameManager.h"
@@ -98,6 +99,9 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_newColoring>("Lacquer_newColoring");
     registry.add<DrawLines>("DrawLines");
     registry.add<Lacquer_AliColor>("Lacquer_AliColor");
+
+    // Game: palette and tool buttons
+    registry.add<Lacquer_UiButtonClicks>("Lacquer_UiButtonClicks");
 
     // Game: manicure play
     registry.add<Lacquer_NextFingerClick>("Lacquer_NextFingerClick");

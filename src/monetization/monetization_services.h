@@ -12,13 +12,18 @@
 
 namespace monetization::MonetizationServices {
 
-// Ads for the game (so far only what the game calls: interstitials).
+// Ads for the game (so far only what the game calls: interstitials and rewarded videos).
 class Ads {
 public:
     // Asks for an interstitial under `placementName`; `onRewarded` runs on the main thread
     // after it closes, and never when none is shown.
     static void showInterstitial(const std::string& placementName, std::function<void()> onRewarded) {
         AdsManager::showInterstitial(placementName, std::move(onRewarded));
+    }
+    // Asks for a rewarded video under `placementName`; `onRewarded` runs on the main thread
+    // once it was watched to the end, and never when it is closed early or none is shown.
+    static void showRewarded(std::function<void()> onRewarded, const std::string& placementName) {
+        AdsManager::showRewarded(std::move(onRewarded), placementName);
     }
 };
 

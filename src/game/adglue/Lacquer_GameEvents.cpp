@@ -38,6 +38,11 @@ void Lacquer_GameEvents::SubmitEvents(const std::string& EvenName) {
     designEvents().push_back(withoutSpaces(prefix + Lvl + "_" + fingerName() + "_" + EvenName));
 }
 
+void Lacquer_GameEvents::SubmitEventsWitoutFinger(const std::string& EvenName) {
+    const char* prefix = Lacquer_AppController::specialLevel ? "spcil_L" : "match_L";
+    designEvents().push_back(prefix + Lvl + "_" + EvenName);
+}
+
 void Lacquer_GameEvents::SubmitEventsFreeStyle(const std::string& EvenName) {
     designEvents().push_back(withoutSpaces("freestyle_" + fingerName() + "_" + EvenName));
 }

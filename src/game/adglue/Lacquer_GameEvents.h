@@ -25,6 +25,8 @@ public:
     // "match_L" ("spcil_L" for a special level) + Lvl + "_" + the game manager's FingerName
     // + "_" + EvenName, every space removed. Without a game manager FingerName reads "".
     void SubmitEvents(const std::string& EvenName);
+    // "match_L" ("spcil_L") + Lvl + "_" + EvenName, spaces kept.
+    void SubmitEventsWitoutFinger(const std::string& EvenName);
     // "freestyle_" + FingerName + "_" + EvenName, every space removed.
     void SubmitEventsFreeStyle(const std::string& EvenName);
     // A finger was chosen: the game manager's FingerName (if there is one) becomes EvenName

@@ -24,9 +24,11 @@
 // Scene fields: "nextSticker", "circleAnimate", "TopBar", "matchingHide", "share",
 // "burshFalse" (objects), "nextFinger", "nextStep", "isFree" (bools).
 // Handlers: "AutoCall", "AutoCall1", "NextFingerFree", "ObjectFalseDelay", "CloseStickerUi".
+// Main thread only.
 #include <vector>
 
 #include "platform/component_type.h"
+#include "platform/scene.h"
 
 class Lacquer_NextFingerClick : public lq::Component {
 public:

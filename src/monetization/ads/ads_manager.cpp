@@ -1,10 +1,17 @@
 #include "monetization/ads/ads_manager.h"
 
+#include <utility>
+
 namespace monetization {
 namespace {
 
 std::vector<AdsManager::InterstitialRequest>& requests() {
     static std::vector<AdsManager::InterstitialRequest> all;
+    return all;
+}
+
+std::vector<AdsManager::RewardedRequest>& rewarded() {
+    static std::vector<AdsManager::RewardedRequest> all;
     return all;
 }
 
@@ -15,8 +22,17 @@ void AdsManager::showInterstitial(const std::string& placementName,
     requests().push_back({placementName, static_cast<bool>(onRewardedCallback)});
 }
 
+void AdsManager::showRewarded(std::function<void()> onRewarded, const std::string& placementName) {
+    rewarded().push_back({placementName, std::move(onRewarded)});
+}
+
 const std::vector<AdsManager::InterstitialRequest>& AdsManager::interstitialRequests() { return requests(); }
 
-void AdsManager::clearRequests() { requests().clear(); }
+const std::vector<AdsManager::RewardedRequest>& AdsManager::rewardedRequests() { return rewarded(); }
+
+void AdsManager::clearRequests() {
+    requests().clear();
+    rewarded().clear();
+}
 
 }  // namespace monetization

@@ -20,6 +20,10 @@ public:
         std::string placementName;
         bool hasCallback = false;
     };
+    struct RewardedRequest {
+        std::string placementName;
+        std::function<void()> onRewarded;  // kept so that a test can play the network's grant
+    };
 
     // Raised by the game just before it asks for an interstitial; empty when nobody listens.
     static inline std::function<void()> OnFullScreenAdShown;
@@ -28,8 +32,13 @@ public:
     // it never runs.
     static void showInterstitial(const std::string& placementName, std::function<void()> onRewardedCallback);
 
-    // Every interstitial request of the run, oldest first.
+    // `onRewarded` would run on the main thread once the video was watched to the end; with
+    // no network it never runs.
+    static void showRewarded(std::function<void()> onRewarded, const std::string& placementName);
+
+    // Every request of the run, oldest first; clearRequests empties both lists.
     static const std::vector<InterstitialRequest>& interstitialRequests();
+    static const std::vector<RewardedRequest>& rewardedRequests();
     static void clearRequests();
 };
 
