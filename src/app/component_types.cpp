@@ -22,7 +22,12 @@
 #include "game/adglue/RewardAdLoading.h"
 #include "game/adglue/ShowAdsLoading.h"
 #include "game/demo/DemoNailPicture.h"
+#include "game/manicure/Lacquer_DragAnim.h"
+#include "game/manicure/Lacquer_DragObject.h"
+#include "game/manicure/Lacquer_IndicatorRepeat.h"
 #include "game/manicure/Lacquer_NextFingerClick.h"
+#include "game/manicure/Lacquer_ToolShow.h"
+#include "game/manicure/Lacquer_UiObjectDrag.h"
 #include "game/painting/Lacquer_ColorAppear.h"
 #include "game/painting/Lacquer_ColorAppearBackUp.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
@@ -97,6 +102,11 @@ void registerComponentTypes(lq::engine::Registry& registry) {
 
     // Game: manicure play
     registry.add<Lacquer_NextFingerClick>("Lacquer_NextFingerClick");
+    registry.add<Lacquer_UiObjectDrag>("Lacquer_UiObjectDrag");
+    registry.add<Lacquer_IndicatorRepeat>("Lacquer_IndicatorRepeat");
+    registry.add<Lacquer_DragAnim>("Lacquer_DragAnim");
+    registry.add<Lacquer_DragObject>("Lacquer_DragObject");
+    registry.add<Lacquer_ToolShow>("Lacquer_ToolShow");
 
     // Game: levels, coins and rewards
     registry.add<Lacquer_InilizationRewardedVideo>("Lacquer_InilizationRewardedVideo");
