@@ -1,14 +1,14 @@
 #include "app/component_types.h"
 
 #include "engine/core/Registry.h"
-#include "platform/animation.h"
-#include "platform/audio.h"
-#include "platform/button.h"
-#include "platform/physics2d.h"
-#include "platform/scroll_rect.h"
+#include "game/adglue/AdsTimerAndCallBack.h"
+#include "game/adglue/Lacquer_GameEvents.h"
+#include "game/adglue/RewardAdLoading.h"
+#include "game/adglue/ShowAdsLoading.h"
 #include "game/demo/DemoCounter.h"
 #include "game/demo/DemoDraggable.h"
 #include "game/demo/DemoMessenger.h"
+#include "game/demo/DemoNailPicture.h"
 #include "game/demo/DemoPicture.h"
 #include "game/demo/DemoPulse.h"
 #include "game/demo/DemoReceiver.h"
@@ -17,31 +17,33 @@
 #include "game/demo/DemoSpinner.h"
 #include "game/demo/DemoSurvivor.h"
 #include "game/demo/DemoTone.h"
-#include "game/adglue/AdsTimerAndCallBack.h"
-#include "game/adglue/Lacquer_GameEvents.h"
-#include "game/adglue/RewardAdLoading.h"
-#include "game/adglue/ShowAdsLoading.h"
-#include "game/demo/DemoNailPicture.h"
+#include "game/levels/Lacquer_InilizationRewardedVideo.h"
+#include "game/levels/Lacquer_RewardedVideoAdCaller.h"
+#include "game/manicure/Lacquer_Deco.h"
+#include "game/manicure/Lacquer_DiamondStickerDrag.h"
 #include "game/manicure/Lacquer_DragAnim.h"
 #include "game/manicure/Lacquer_DragObject.h"
 #include "game/manicure/Lacquer_IndicatorRepeat.h"
 #include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/manicure/Lacquer_ToolShow.h"
 #include "game/manicure/Lacquer_UiObjectDrag.h"
-#include "game/painting/Lacquer_ColorAppear.h"
-#include "game/painting/Lacquer_ColorAppearBackUp.h"
-#include "game/levels/Lacquer_InilizationRewardedVideo.h"
-#include "game/levels/Lacquer_RewardedVideoAdCaller.h"
 #include "game/painting/DrawLines.h"
 #include "game/painting/Lacquer_AliColor.h"
+#include "game/painting/Lacquer_ColorAppear.h"
+#include "game/painting/Lacquer_ColorAppearBackUp.h"
 #include "game/painting/Lacquer_TextureAppear.h"
 #include "game/painting/Lacquer_newColoring.h"
 #include "game/state/Lacquer_CameraAspectRatio.h"
 #include "game/state/Lacquer_GameManager.h"
 #include "game/state/Lacquer_RotationLock.h"
 #include "monetization/runtime/MonetizationRunner.h"
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/button.h"
 #include "platform/drawing.h"
 #include "platform/particles.h"
+#include "platform/physics2d.h"
+#include "platform/scroll_rect.h"
 #include "platform/ui.h"
 
 namespace lq::app {
@@ -107,6 +109,8 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_DragAnim>("Lacquer_DragAnim");
     registry.add<Lacquer_DragObject>("Lacquer_DragObject");
     registry.add<Lacquer_ToolShow>("Lacquer_ToolShow");
+    registry.add<Lacquer_DiamondStickerDrag>("Lacquer_DiamondStickerDrag");
+    registry.add<Lacquer_Deco>("Lacquer_Deco");
 
     // Game: levels, coins and rewards
     registry.add<Lacquer_InilizationRewardedVideo>("Lacquer_InilizationRewardedVideo");

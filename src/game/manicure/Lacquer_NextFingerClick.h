@@ -9,6 +9,8 @@
 //
 // Scene fields: "burshFalse" (object), "isFree" (bool). Handlers: "AutoCall".
 // Main thread only.
+#include <vector>
+
 #include "platform/component_type.h"
 
 class Lacquer_NextFingerClick : public lq::Component {
@@ -18,6 +20,10 @@ public:
     // Nothing when isFree. Else disables the current colour surface, if any, and sends
     // "BrushFalse" to burshFalse.
     void AutoCall();
+
+    // The edit frames of the stickers touched on the current finger, each once; hidden when
+    // the finger ends. Handles of deleted stickers read empty.
+    static inline std::vector<lq::GameObject> stickerUiObj;
 
     // The surface whose brush is hidden at completion; the surface sets it before AutoCall.
     lq::GameObject burshFalse;
