@@ -1,8 +1,8 @@
 // Stickers on a nail through the frame loop: a camera canvas sharing the play camera's
 // world (100 canvas units a world unit, its centre at world (0, 0)), a holder whose first
-// child is not a sticker, and stickers built as the palette makes them: a clear hit image,
-// a drawing, a drag sound, and the edit frame with the delete button, the rotation handle
-// and the OK button wired to Lacquer_Deco's handlers.
+// child is not a sticker, and stickers copied from Manicure/Sticker.prefab: a clear hit
+// image, a drawing, a drag sound, and the edit frame with the delete button, the rotation
+// handle and the OK button wired to Lacquer_Deco's handlers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,14 +16,15 @@
 #include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/painting/Lacquer_ColorAppear.h"
 #include "platform/audio.h"
-#include "platform/button.h"
 #include "platform/drawing.h"
+#include "platform/resources.h"
 #include "platform/ui.h"
 
 namespace lq::test {
 namespace {
 
-constexpr Vec2 kDeleteAt{-0.7f, 0.7f}, kHandleAt{0.7f, -0.7f}, kOkAt{0.7f, 0.7f};  // from the centre
+// The edit frame's parts in Manicure/Sticker.prefab, from the sticker's centre.
+constexpr Vec2 kDeleteAt{-0.7f, 0.7f}, kHandleAt{0.7f, -0.7f}, kOkAt{0.7f, 0.7f};
 
 std::shared_ptr<AudioClip> clip(const char* name) {
     return AudioClip::create(name, std::vector<float>(44100, 0.1f), 1, 44100);
@@ -54,41 +55,19 @@ struct Stickers : ManicureFixture {
         o.transform().setAnchoredPosition(anchored);
         return o;
     }
-    static AudioSource& sound(GameObject o, const char* clipName) {
-        auto* source = o.addComponent<AudioSource>();
-        source->setPlayOnAwake(false);
-        source->setClip(clip(clipName));
-        return *source;
-    }
-    // A sticker centred on world `at`, one unit square, arriving now.
+    // A copy of the sticker prefab centred on world `at`, placed and given its sounds as
+    // the palette does when it makes one.
     GameObject sticker(const char* name, Vec2 at) {
-        GameObject s = rect(holder, name, {at.x * 100, at.y * 100}, {1, 1});
-        s.setActive(false);
-        s.transform().setLocalScale({100, 100, 100});
-        s.addComponent<Image>();
-        s.addComponent<SpriteRenderer>();
-        sound(s, "drag");
-        s.addComponent<Lacquer_DiamondStickerDrag>();
-        s.addComponent<Lacquer_Deco>()->CommonSound = common;
-
-        GameObject frame = rect(s, "Frame", {}, {});
-        const auto part = [&](const char* partName, Vec2 offset) {
-            GameObject p = rect(frame, partName, offset, {0.3f, 0.3f});
-            p.addComponent<Image>();
-            sound(p, partName);
-            return p;
-        };
-        // Triggers rather than buttons: a button takes no press of its own, so the
-        // sticker's pointer-down above it would take the tap.
-        const auto bind = [&](const char* partName, Vec2 offset, std::vector<EventTrigger::Entry> entries) {
-            part(partName, offset).addComponent<EventTrigger>()->triggers = std::move(entries);
-        };
-        bind("Delete", kDeleteAt, {{EventTriggerType::PointerClick, {PersistentCall{s, "DelelteDeco", {}}}}});
-        bind("Handle", kHandleAt,
-             {{EventTriggerType::PointerDown, {PersistentCall{s, "StartEditing", {}}}},
-              {EventTriggerType::Drag, {PersistentCall{s, "Edit", {}}}}});
-        bind("OK", kOkAt, {{EventTriggerType::PointerClick, {PersistentCall{s, "OkSound", {}}}}});
-        s.setActive(true);
+        GameObject s = GameObject::instantiate(Resources::loadPrefab("Manicure/Sticker"), holder.transform());
+        s.setName(name);
+        s.transform().setAnchoredPosition({at.x * 100, at.y * 100});
+        s.getComponent<Lacquer_Deco>()->CommonSound = common;
+        s.getComponent<AudioSource>()->setClip(clip("drag"));
+        const Transform frame = s.transform().child(0);
+        for (int i = 0; i < frame.childCount(); ++i) {
+            const GameObject part = frame.child(i).gameObject();
+            part.getComponent<AudioSource>()->setClip(clip(std::string(part.name()).c_str()));
+        }
         return s;
     }
 
