@@ -21,8 +21,8 @@ public:
     // "BrushFalse" to burshFalse.
     void AutoCall();
 
-    // The edit frames of the stickers touched on the current finger, each once; hidden when
-    // the finger ends. Handles of deleted stickers read empty.
+    // The edit frames of the stickers touched on the current finger, each once, for hiding
+    // when the finger ends; a deleted sticker takes its frame off.
     static inline std::vector<lq::GameObject> stickerUiObj;
 
     // The surface whose brush is hidden at completion; the surface sets it before AutoCall.
