@@ -23,10 +23,17 @@
 #include "game/adglue/ShowAdsLoading.h"
 #include "game/demo/DemoNailPicture.h"
 #include "game/manicure/Lacquer_AnimationFunctionCalling.h"
+#include "game/manicure/Lacquer_Deco.h"
+#include "game/manicure/Lacquer_DiamondStickerDrag.h"
+#include "game/manicure/Lacquer_DragAnim.h"
+#include "game/manicure/Lacquer_DragObject.h"
 #include "game/manicure/Lacquer_FingersReference.h"
 #include "game/manicure/Lacquer_HendlePrefabfunction.h"
+#include "game/manicure/Lacquer_IndicatorRepeat.h"
 #include "game/manicure/Lacquer_NailClick.h"
 #include "game/manicure/Lacquer_NextFingerClick.h"
+#include "game/manicure/Lacquer_ToolShow.h"
+#include "game/manicure/Lacquer_UiObjectDrag.h"
 #include "game/painting/Lacquer_ColorAppear.h"
 #include "game/painting/Lacquer_ColorAppearBackUp.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
@@ -109,6 +116,13 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_FingersReference>("Lacquer_FingersReference");
     registry.add<Lacquer_HendlePrefabfunction>("Lacquer_HendlePrefabfunction");
     registry.add<Lacquer_AnimationFunctionCalling>("Lacquer_AnimationFunctionCalling");
+    registry.add<Lacquer_UiObjectDrag>("Lacquer_UiObjectDrag");
+    registry.add<Lacquer_IndicatorRepeat>("Lacquer_IndicatorRepeat");
+    registry.add<Lacquer_DragAnim>("Lacquer_DragAnim");
+    registry.add<Lacquer_DragObject>("Lacquer_DragObject");
+    registry.add<Lacquer_ToolShow>("Lacquer_ToolShow");
+    registry.add<Lacquer_DiamondStickerDrag>("Lacquer_DiamondStickerDrag");
+    registry.add<Lacquer_Deco>("Lacquer_Deco");
 
     // Game: levels, coins and rewards
     registry.add<Lacquer_InilizationRewardedVideo>("Lacquer_InilizationRewardedVideo");
