@@ -51,7 +51,9 @@ struct FieldCodec<PersistentCall> {
 // Runs its calls when tapped: a pointer click on it (pressed and released over it without a
 // drag taking the pointer, platform/event_system.h) while it is interactable, enabled and its
 // object active. An uninteractable button still takes the tap, so nothing under it gets it.
-class Button : public Component, public PointerClickHandler {
+// It takes the press and release too, so a parent that handles presses (a dragged sticker)
+// does not take the press away from a button inside it.
+class Button : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
 public:
     static void describe(TypeBuilder<Button>& t);
 
@@ -72,6 +74,8 @@ public:
     void click();
 
     void onPointerClick(const PointerEventData& event) override;
+    void onPointerDown(const PointerEventData&) override {}
+    void onPointerUp(const PointerEventData&) override {}
 
 private:
     struct Listener {

@@ -233,3 +233,28 @@ TEST_F(Buttons, EventTriggerRunsTheCallsBoundToEachPointerEvent) {
 
 }  // namespace
 }  // namespace lq::test
+
+namespace lq::test {
+namespace {
+
+// A parent that takes presses, as a dragged sticker does.
+class PressTaker : public Component, public PointerDownHandler {
+public:
+    static void describe(TypeBuilder<PressTaker>&) {}
+    void onPointerDown(const PointerEventData&) override { heard().push_back("parent pressed"); }
+};
+
+TEST_F(Buttons, AButtonInsideAParentThatTakesPressesStillGetsItsTap) {
+    f.draw.engine.registry().add<PressTaker>("PressTaker");
+    Button* button = load(one(call("Plain")));
+    GameObject sticker = f.image("Sticker", 0, 0, 100, 100);
+    sticker.addComponent<PressTaker>();
+    button->gameObject().transform().setParent(sticker.transform(), true);
+    f.tap({20, 20});
+    EXPECT_EQ(heard(), std::vector<std::string>{"Plain()"});
+    f.tap({80, 80});  // beside the button: the parent's own press
+    EXPECT_EQ(heard().back(), "parent pressed");
+}
+
+}  // namespace
+}  // namespace lq::test
