@@ -152,6 +152,22 @@ TEST_F(Program, TheFreePaintScriptPaintsUndoesFiveDeepAndClears) {
     EXPECT_FALSE(isRed(cleared, 400, kFirstStrokeY));
 }
 
+// The hand played through its five fingers: the fifth finger's step lights the last marker
+// and the bar gets "MatchingComplete".
+TEST_F(Program, TheHandScriptPlaysFiveFingersToCompletion) {
+    ASSERT_EQ(run({"--headless", "--scene", "HandDemo", "--script", LQ_SOURCE_DIR "/tests/scripts/hand.script"}),
+              kExitOk);
+    EXPECT_TRUE(log_.contains("DemoReceiver: TopBar got MatchingComplete"));
+    EXPECT_FALSE(log_.contains("ClickNail Exception"));
+    const Texture2D started = readPng("hand-start.png");
+    const Texture2D done = readPng("hand-done.png");
+    constexpr int kBarY = 1220;
+    for (int x : {160, 260, 360, 460, 560}) {
+        EXPECT_GT(started.getPixel(x, kBarY).g, 0.85f) << "marker lit at the start, x " << x;
+        EXPECT_LT(done.getPixel(x, kBarY).g, 0.6f) << "marker not lit at the end, x " << x;
+    }
+}
+
 // Window runs on SDL's dummy video driver: a real window loop with nothing on a display.
 class WindowProgram : public Program {
 protected:
