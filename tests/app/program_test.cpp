@@ -152,6 +152,35 @@ TEST_F(Program, TheFreePaintScriptPaintsUndoesFiveDeepAndClears) {
     EXPECT_FALSE(isRed(cleared, 400, kFirstStrokeY));
 }
 
+// The hand played through its five fingers: the ring nail is cut, its colour revealed and a
+// sticker placed before its step button ends it; the fifth finger's step lights the last
+// marker and the bar gets "MatchingComplete".
+TEST_F(Program, TheHandScriptPlaysFiveFingersToCompletion) {
+    ASSERT_EQ(run({"--headless", "--scene", "HandDemo", "--script", LQ_SOURCE_DIR "/tests/scripts/hand.script"}),
+              kExitOk);
+    EXPECT_TRUE(log_.contains("DemoReceiver: TopBar got MatchingComplete"));
+    EXPECT_FALSE(log_.contains("ClickNail Exception"));
+    EXPECT_FALSE(log_.contains("no colour surface"));
+
+    constexpr int kNailX = 310, kNailY = 500;  // inside the work nail, clear of the sticker
+    const Color bare = readPng("hand-ring.png").getPixel(kNailX, kNailY);
+    EXPECT_GT(bare.g, 0.85f) << "the nail before the cut is bare";
+    const Color revealed = readPng("hand-colour.png").getPixel(kNailX, kNailY);
+    EXPECT_GT(revealed.r, 0.85f);
+    EXPECT_LT(revealed.g, 0.75f) << "the design's pink is revealed after the cut";
+    const Color sticker = readPng("hand-sticker.png").getPixel(300, 560);
+    EXPECT_GT(sticker.g, 0.7f);
+    EXPECT_LT(sticker.b, 0.5f) << "the yellow sticker sits where it was dragged";
+
+    const Texture2D started = readPng("hand-start.png");
+    const Texture2D done = readPng("hand-done.png");
+    constexpr int kBarY = 1220;
+    for (int x : {160, 260, 360, 460, 560}) {
+        EXPECT_GT(started.getPixel(x, kBarY).g, 0.85f) << "marker lit at the start, x " << x;
+        EXPECT_LT(done.getPixel(x, kBarY).g, 0.6f) << "marker not lit at the end, x " << x;
+    }
+}
+
 // Window runs on SDL's dummy video driver: a real window loop with nothing on a display.
 class WindowProgram : public Program {
 protected:
