@@ -273,7 +273,7 @@ void World::disableComponent(ComponentId id) {
     guarded(*d->component, "onDisable", &Component::onDisable);
 }
 
-void World::startComponent(ComponentId id) {
+void World::queueStart(ComponentId id) {
     ComponentData* d = component(id);
     if (!d || !d->awoken) return;
     if (!d->started) pendingStarts_.push_back(id);
@@ -292,7 +292,7 @@ void World::refreshActive(ObjectId id, bool parentActive) {
             if (!d) continue;
             if (!d->awoken) {
                 d->awoken = true;
-                startComponent(cid);
+                queueStart(cid);
                 guarded(*d->component, "awake", &Component::awake);
             }
             d = component(cid);
@@ -330,7 +330,7 @@ void World::setEnabled(ComponentId id, bool enabled) {
     if (enabled) {
         if (!d->awoken) {
             d->awoken = true;
-            startComponent(id);
+            queueStart(id);
             guarded(*d->component, "awake", &Component::awake);
         }
         if (component(id) && component(id)->component->enabled()) enableComponent(id);
@@ -407,7 +407,7 @@ Component* World::addComponent(ObjectId objectId, const TypeInfo& type) {
     if (o->activeInHierarchy) {
         ComponentData* d = component(id);
         d->awoken = true;
-        startComponent(id);
+        queueStart(id);
         guarded(*d->component, "awake", &Component::awake);
         d = component(id);
         o = object(objectId);

@@ -142,7 +142,7 @@ private:
 
     std::vector<ObjectId>& siblingsOf(const ObjectData& o);
     void refreshActive(ObjectId id, bool parentActive);
-    void startComponent(ComponentId id);
+    void queueStart(ComponentId id);
     void enableComponent(ComponentId id);
     void disableComponent(ComponentId id);
     void freeObject(ObjectId id);

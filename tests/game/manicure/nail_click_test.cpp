@@ -251,14 +251,7 @@ TEST_F(Fingers, ANailTapAsksForAnInterstitialOnlyInTheFreeHandScene) {
         monetization::AdsManager::clearRequests();
         fingers.clear();
         build(c.scene, !std::string_view(c.scene).compare(kFree));
-        GameObject loading = GameObject::create("Loading");
-        loading.setActive(false);
-        auto* overlay = GameObject::create("Overlay").addComponent<ShowAdsLoading>();
-        overlay->Loading = loading;
-        auto* pacing = GameObject::create("Pacing").addComponent<AdsTimerAndCallBack>();
-        AdsTimerAndCallBack::Instance = pacing;
-        pacing->SetInterstitialDelay(GameType::Bramble, 0, 0, false);
-        pacing->ExtendInterstitialTime(GameType::Bramble);
+        GameObject loading = openInterstitialGate();
         frames(1);
 
         tap("index");

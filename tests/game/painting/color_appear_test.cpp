@@ -157,14 +157,7 @@ TEST_F(Surfaces, CompletionPastEightyPercentFiresOnceWithItsEffects) {
     auto* particles = end.addComponent<ParticleSystem>();
     particles->stop();
     particles->clear();
-    GameObject loading = GameObject::create("Loading");
-    loading.setActive(false);
-    auto* overlay = GameObject::create("Overlay").addComponent<ShowAdsLoading>();
-    overlay->Loading = loading;
-    auto* pacing = GameObject::create("Pacing").addComponent<AdsTimerAndCallBack>();
-    AdsTimerAndCallBack::Instance = pacing;
-    pacing->SetInterstitialDelay(GameType::Bramble, 0, 0, false);
-    pacing->ExtendInterstitialTime(GameType::Bramble);
+    GameObject loading = openInterstitialGate();
 
     auto* s = nail();  // 1,600 visible pixels: done above 1,280
     s->pixelCount = 1280;

@@ -17,6 +17,7 @@
 #include "engine/scene/SceneDirector.h"
 #include "game/adglue/AdsTimerAndCallBack.h"
 #include "game/adglue/RewardAdLoading.h"
+#include "game/adglue/ShowAdsLoading.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
 #include "game/state/Lacquer_AppController.h"
 #include "game/state/Lacquer_GameManager.h"
@@ -78,6 +79,19 @@ struct GameFixture : ::testing::Test {
         collider->setLayer(layer);
         Physics2D::syncTransforms();
         return o;
+    }
+
+    // The in-game interstitial gate open now: a pacing table that is ready and the ad-loading
+    // overlay with its (hidden) "Loading" object, which is returned.
+    static GameObject openInterstitialGate() {
+        GameObject loading = GameObject::create("Loading");
+        loading.setActive(false);
+        GameObject::create("Overlay").addComponent<ShowAdsLoading>()->Loading = loading;
+        auto* pacing = GameObject::create("Pacing").addComponent<AdsTimerAndCallBack>();
+        AdsTimerAndCallBack::Instance = pacing;
+        pacing->SetInterstitialDelay(GameType::Bramble, 0, 0, false);
+        pacing->ExtendInterstitialTime(GameType::Bramble);
+        return loading;
     }
 
     engine::Engine engine;
