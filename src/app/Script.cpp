@@ -39,6 +39,18 @@ std::string ArgReader::word(const char* what) {
         fail(std::string("missing ") + what);
         return {};
     }
+    if (rest_.front() == '"') {
+        // A quoted word may hold spaces: scene and object names do.
+        const size_t close = rest_.find('"', 1);
+        if (close == std::string_view::npos) {
+            fail(std::string("unclosed quote in ") + what);
+            rest_ = {};
+            return {};
+        }
+        std::string w(rest_.substr(1, close - 1));
+        rest_.remove_prefix(close + 1);
+        return w;
+    }
     const size_t end = std::min(rest_.find_first_of(kSpace), rest_.size());
     std::string w(rest_.substr(0, end));
     rest_.remove_prefix(end);

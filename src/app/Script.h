@@ -38,6 +38,7 @@ class ArgReader {
 public:
     explicit ArgReader(std::string_view arguments) : rest_(arguments) {}
 
+    // The next word; one in double quotes ("Lacquer_05 MatchingPlay") may hold spaces.
     std::string word(const char* what);
     // A finite number of any sign.
     double number(const char* what);

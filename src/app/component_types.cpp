@@ -22,6 +22,8 @@
 #include "game/adglue/RewardAdLoading.h"
 #include "game/adglue/ShowAdsLoading.h"
 #include "game/demo/DemoNailPicture.h"
+#include "game/completion/Lacquer_MatchComplete.h"
+#include "game/manicure/FingerArrival.h"
 #include "game/manicure/Lacquer_AnimationFunctionCalling.h"
 #include "game/manicure/Lacquer_Deco.h"
 #include "game/manicure/Lacquer_DiamondStickerDrag.h"
@@ -37,6 +39,7 @@
 #include "game/painting/Lacquer_ColorAppear.h"
 #include "game/painting/Lacquer_ColorAppearBackUp.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
+#include "game/levels/Lacquer_LoadingForEveryScene.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
 #include "game/painting/DrawLines.h"
 #include "game/painting/Lacquer_AliColor.h"
@@ -123,8 +126,13 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_ToolShow>("Lacquer_ToolShow");
     registry.add<Lacquer_DiamondStickerDrag>("Lacquer_DiamondStickerDrag");
     registry.add<Lacquer_Deco>("Lacquer_Deco");
+    registry.add<FingerArrival>("FingerArrival");
+
+    // Game: level completion
+    registry.add<Lacquer_MatchComplete>("Lacquer_MatchComplete");
 
     // Game: levels, coins and rewards
+    registry.add<Lacquer_LoadingForEveryScene>("Lacquer_LoadingForEveryScene");
     registry.add<Lacquer_InilizationRewardedVideo>("Lacquer_InilizationRewardedVideo");
     registry.add<Lacquer_RewardedVideoAdCaller>("Lacquer_RewardedVideoAdCaller");
 

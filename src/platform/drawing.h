@@ -14,6 +14,9 @@
 // - Assets (Sprite, Texture2D) are shared: a drawer keeps its sprite alive. Scene and prefab
 //   fields name them by resource path ("Lacquer/03 Level/01 puppy") or null; a missing asset
 //   logs one line and reads as null, a value of another kind fails the load.
+// - A sprite loaded from "NAME.png" covers the whole picture, centred, 100 px per unit,
+//   unless "NAME.sprite.json" beside it says {"pivot": [x, y], "pixelsPerUnit": p} (either
+//   optional; a broken one logs one warning and keeps the defaults).
 #include <array>
 #include <cstdint>
 #include <memory>

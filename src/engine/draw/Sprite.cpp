@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -74,6 +76,34 @@ int sortingLayerIndex(std::string_view name) {
 
 namespace lq::engine {
 
+namespace {
+
+struct SpriteSettings {
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+};
+
+// "NAME.sprite.json" beside "NAME.png": {"pivot": [x, y], "pixelsPerUnit": p}, both optional.
+// A broken file logs one warning and leaves the defaults.
+SpriteSettings readSpriteSettings(const std::string& png) {
+    SpriteSettings settings;
+    std::filesystem::path file(png);
+    file.replace_extension(".sprite.json");
+    std::ifstream in(file);
+    if (!in) return settings;
+    try {
+        const nlohmann::json j = nlohmann::json::parse(in);
+        if (j.contains("pivot")) settings.pivot = {j.at("pivot").at(0).get<float>(), j.at("pivot").at(1).get<float>()};
+        settings.pixelsPerUnit = j.value("pixelsPerUnit", settings.pixelsPerUnit);
+    } catch (const nlohmann::json::exception& e) {
+        log::warning("Sprite: " + file.string() + ": " + e.what() + "; centred pivot, 100 px per unit");
+        return SpriteSettings{};
+    }
+    return settings;
+}
+
+}  // namespace
+
 void registerDrawingLoaders() {
     Resources::registerLoader(typeid(Texture2D), ".png",
                               [](const std::string& file) -> std::shared_ptr<void> {
@@ -85,7 +115,9 @@ void registerDrawingLoaders() {
         Texture2D t = loadPngFile(file);
         if (t.empty()) return nullptr;
         const RectI whole{0, 0, t.width(), t.height()};
-        return Sprite::create(std::make_shared<Texture2D>(std::move(t)), whole);
+        const SpriteSettings settings = readSpriteSettings(file);
+        return Sprite::create(std::make_shared<Texture2D>(std::move(t)), whole, settings.pivot,
+                              settings.pixelsPerUnit);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/adglue/Lacquer_GameEvents.h"
+#include "game/manicure/ColourStep.h"
 #include "game/manicure/PointerWorld.h"
 #include "game/painting/PaintSurface.h"
 #include "game/state/Lacquer_AppController.h"
@@ -166,23 +167,7 @@ void Lacquer_UiObjectDrag::complete(lq::GameObject piece) {
     g = piece;
     piece.setActive(false);
 
-    const lq::GameObject surface = piece.transform().parent().parent().child(0).gameObject();
-    auto* drawing = surface.getComponent<lq::SpriteRenderer>();
-    auto* paint = surface.getComponent<painting::PaintSurface>();
-    if (!drawing || !paint) {
-        lq::log::warning("Lacquer_UiObjectDrag: no colour surface at child 0 of the nail of \"" +
-                         std::string(piece.name()) + "\"");
-    } else {
-        drawing->setEnabled(true);
-        paint->setEnabled(true);
-        const lq::Vec3 local = surface.transform().localPosition();
-        surface.transform().setLocalPosition({local.x, local.y, 0});
-    }
-    if (auto* animator = CircleAnimate.getComponent<lq::Animator>()) {
-        animator->setEnabled(true);
-        animator->rebind();
-        animator->play("CircleAniamtion");
-    }
+    manicure::startColourSurface(piece.transform().parent().parent(), CircleAnimate, "Lacquer_UiObjectDrag");
 }
 
 void Lacquer_UiObjectDrag::HideNailParts() {
