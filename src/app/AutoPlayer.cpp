@@ -393,7 +393,9 @@ bool AutoPlayer::paint() {
     if (!anyPending) return false;
     phase_ = "colour reveal";
     const auto rect = surface ? pictureRect(*surface) : std::nullopt;
-    const std::optional<Vec2> press = surface ? screenOf(surface->burshDrag) : std::nullopt;
+    const auto* brush = surface ? surface->burshDrag.getComponent<Collider2D>() : nullptr;
+    const Vec3 grip = brush ? brush->bounds().center : Vec3{};
+    const std::optional<Vec2> press = brush ? screenOf(Vec2{grip.x, grip.y}) : std::nullopt;
     const auto low = rect ? screenOf(rect->first) : std::nullopt;
     const auto high = rect ? screenOf(rect->second) : std::nullopt;
     if (!press || !low || !high) return true;
@@ -478,14 +480,14 @@ bool AutoPlayer::stepButton() {
         const auto* collider = object.getComponent<Collider2D>();
         if (!live(step) || step->clickFalse || step->isFree || !live(collider)) continue;
         if (std::find(bySurface.begin(), bySurface.end(), object) != bySurface.end()) continue;
-        const std::string name = lower(object.name());
+        const std::string name = lower(object.name()), finger = lower(current_);
         const bool mine = isUnder(object, holder_);
         bool other = std::any_of(otherFingers.begin(), otherFingers.end(),
                                  [&](GameObject f) { return isUnder(object, f); });
         for (std::string_view f : kFingers)
-            if (f != current_ && name.find(f) != std::string::npos) other = true;
+            if (f != finger && name.find(f) != std::string::npos) other = true;
         if (other && !mine) continue;
-        const int rank = mine ? 0 : name.find(current_) != std::string::npos ? 1 : 2;
+        const int rank = mine ? 0 : name.find(finger) != std::string::npos ? 1 : 2;
         const std::pair<int, double> r{rank, -firstSeen(object)};
         if (r < bestRank) {
             bestRank = r;

@@ -48,6 +48,8 @@ class AutoPlayer {
 public:
     explicit AutoPlayer(AutoPlaySettings settings = {});
 
+    // Queues this frame's touch, if any. Running while playing; Done once the level is
+    // complete; Failed (for good) with error() set.
     Progress poll();
     const std::string& error() const { return error_; }
 
