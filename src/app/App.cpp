@@ -19,6 +19,8 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/scene/SceneDirector.h"
+#include "game/levels/SceneNames.h"
+#include "game/state/Lacquer_AppController.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -37,12 +39,29 @@ bool loadFirstScene(engine::Engine& engine, const std::string& name) {
     return name.empty() ? scenes.loadNow(0) : scenes.loadNow(name);
 }
 
+// The bot's run is a one-line script made from the command line.
+std::optional<Script> autoplayScript(std::string& error) {
+    std::optional<Script> script = parseScript("autoplay", "autoplay", error);
+    if (script) script->steps.front().line = 0;
+    return script;
+}
+
+// The level play scene once the scene table has it; until then the scene given with --scene.
+std::optional<std::string> autoplayScene(engine::Engine& engine, const Options& options) {
+    Lacquer_AppController::levelName = options.autoplay;
+    if (!options.scene.empty()) return options.scene;
+    const std::string play(SceneNames::kMatchingPlay);
+    if (engine.scenes().numberOf(play) >= 0) return play;
+    log::error("autoplay: no scene '" + play + "' in the scene table; name the scene to play with --scene");
+    return std::nullopt;
+}
+
 int runHeadless(engine::Engine& engine, const Options& options, const std::optional<Script>& script) {
     if (!script) {
         engine.run(options.seconds.value_or(kDefaultSeconds));
         return kExitOk;
     }
-    RunSettings settings{options.outDir, savedPrefKeys, options.seconds, {}};
+    RunSettings settings{options.outDir, savedPrefKeys, options.seconds, {}, options.outGiven};
     return ScriptRunner(engine, std::move(settings)).run(*script).ok ? kExitOk : kExitFailed;
 }
 
@@ -60,8 +79,15 @@ int runProgram(const std::vector<std::string>& args) {
         std::fputs(kUsage, stdout);
         return kExitOk;
     }
+    if (!options->autoplay.empty() && !options->script.empty()) {
+        log::error("--autoplay and --script cannot be used together");
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
     std::optional<Script> script;
-    if (!options->script.empty() && !(script = loadScript(options->script, error))) {
+    if (!options->autoplay.empty()) {
+        script = autoplayScript(error);
+    } else if (!options->script.empty() && !(script = loadScript(options->script, error))) {
         log::error(error);
         return kExitUsage;
     }
@@ -82,7 +108,9 @@ int runProgram(const std::vector<std::string>& args) {
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
     engine::installAudio(engine, audio);
     startRuntimeAfterFirstScene(engine.config().contentDir);
-    if (!loadFirstScene(engine, options->scene)) return kExitNoStart;
+    std::optional<std::string> scene = options->scene;
+    if (!options->autoplay.empty()) scene = autoplayScene(engine, *options);
+    if (!scene || !loadFirstScene(engine, *scene)) return kExitNoStart;
 
     const int code = options->headless ? runHeadless(engine, *options, script)
                                        : runWindow(engine, *options, script ? &*script : nullptr);

@@ -9,7 +9,7 @@ namespace lq::app {
 
 const char kUsage[] =
     "usage: lacquer [--headless] [--script FILE] [--seconds N] [--data-dir DIR] [--out DIR]\n"
-    "               [--seed N] [--screen WxH] [--scene NAME] [--help]\n";
+    "               [--seed N] [--screen WxH] [--scene NAME] [--autoplay LEVEL_NAME] [--help]\n";
 
 namespace {
 
@@ -56,7 +56,12 @@ const Option kOptions[] = {
          return true;
      }},
     {"--data-dir", "DIR", text(&Options::dataDir)},
-    {"--out", "DIR", text(&Options::outDir)},
+    {"--out", "DIR",
+     [](Options& o, const std::string& v) {
+         o.outDir = v;
+         o.outGiven = true;
+         return !v.empty();
+     }},
     {"--seed", "N", [](Options& o, const std::string& v) { return parseNumber(v, o.seed); }},
     {"--screen", "WxH",
      [](Options& o, const std::string& v) {
@@ -72,6 +77,7 @@ const Option kOptions[] = {
          return true;
      }},
     {"--scene", "NAME", text(&Options::scene)},
+    {"--autoplay", "LEVEL_NAME", text(&Options::autoplay)},
 };
 
 const Option* findOption(std::string_view name) {

@@ -14,9 +14,11 @@ struct Options {
     std::optional<double> seconds;  // run length without a script; time limit with one
     std::string dataDir;            // empty: the user's data folder
     std::string outDir = ".";       // where dump, shot and screenshot files go
+    bool outGiven = false;          // --out was on the command line
     uint64_t seed = 0;
     int screenWidth = 720, screenHeight = 1280;
-    std::string scene;  // empty: the first entry of the scene table
+    std::string scene;     // empty: the first entry of the scene table
+    std::string autoplay;  // the level the bot plays; empty: no bot
 };
 
 // The usage text printed by --help and after a bad argument.

@@ -2,14 +2,17 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <memory>
 #include <sstream>
 #include <thread>
 
+#include "app/AutoPlayer.h"
 #include "app/Prefs.h"
 #include "app/Screenshot.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
+#include "app/TouchPath.h"
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneDirector.h"
@@ -112,8 +115,6 @@ const OpName* readOp(ArgReader& args) {
 
 // ---------------------------------------------------------------- touches and keys
 
-constexpr int64_t kScriptFinger = 0;  // the front end's id for the script's one finger
-
 engine::InputQueue* inputQueue(ScriptRunner& r) {
     engine::InputSystem* input = engine::InputSystem::current();
     if (!input) r.fail("the engine has no input installed");
@@ -144,32 +145,9 @@ std::optional<Vec2> locate(ScriptRunner& r, const Target& target) {
     return point;
 }
 
-// One touch of the script's finger, polled k = 0, 1, ...: down at `from` before the first
-// frame, moved along the line to `to` over `moves` frames, up at `to` on the next, done once
-// the frame that ends it has run.
-struct Stroke {
-    Vec2 from, to;
-    int64_t moves = 0;
-};
-
-Progress strokeStep(engine::InputQueue& queue, const Stroke& s, int64_t k) {
-    if (k == 0) {
-        queue.fingerDown(kScriptFinger, s.from);
-    } else if (k <= s.moves) {
-        const float t = static_cast<float>(k) / static_cast<float>(s.moves);
-        queue.fingerMove(kScriptFinger,
-                         {s.from.x + (s.to.x - s.from.x) * t, s.from.y + (s.to.y - s.from.y) * t});
-    } else if (k == s.moves + 1) {
-        queue.fingerUp(kScriptFinger, s.to);
-    } else {
-        return Progress::Done;
-    }
-    return Progress::Running;
-}
-
 // A tap is a stroke without moves; a drag has at least one.
 Action strokeAction(Target from, Target to, std::optional<double> dragSeconds) {
-    return [from, to, dragSeconds, stroke = Stroke{}](ScriptRunner& r) mutable {
+    return [from, to, dragSeconds, stroke = TouchPath::tap({})](ScriptRunner& r) mutable {
         engine::InputQueue* queue = inputQueue(r);
         if (!queue) return Progress::Failed;
         const int64_t k = r.framesInStep();
@@ -177,9 +155,9 @@ Action strokeAction(Target from, Target to, std::optional<double> dragSeconds) {
             const std::optional<Vec2> a = locate(r, from);
             const std::optional<Vec2> b = a ? locate(r, to) : std::nullopt;
             if (!b) return Progress::Failed;
-            stroke = {*a, *b, dragSeconds ? std::max<int64_t>(1, r.framesFor(*dragSeconds)) : 0};
+            stroke = dragSeconds ? TouchPath::line(*a, *b, r.framesFor(*dragSeconds)) : TouchPath::tap(*a);
         }
-        return strokeStep(*queue, stroke, k);
+        return stroke.step(*queue, k);
     };
 }
 
@@ -312,6 +290,20 @@ Action logLine(ArgReader& args) {
     };
 }
 
+// A bot made fresh each time the line starts plays the current scene's level to its end.
+Action autoplay(ArgReader& args) {
+    args.finish();
+    return [player = std::shared_ptr<AutoPlayer>()](ScriptRunner& r) mutable {
+        if (r.framesInStep() == 0) {
+            AutoPlaySettings settings;
+            if (r.settings().autoplayShots) settings.shotDir = r.settings().outDir;
+            player = std::make_shared<AutoPlayer>(std::move(settings));
+        }
+        const Progress progress = player->poll();
+        return progress == Progress::Failed ? r.fail(player->error()) : progress;
+    };
+}
+
 }  // namespace
 
 const std::vector<Command>& scriptCommands() {
@@ -330,6 +322,7 @@ const std::vector<Command>& scriptCommands() {
         {"drag-object",    "NAME X Y SECONDS",    dragObject},
         {"drag-object-to", "NAME OTHER SECONDS",  dragObjectTo},
         {"key",            "KEY",                 key},
+        {"autoplay",       "",                    autoplay},
     };
     // clang-format on
     return commands;

@@ -44,8 +44,8 @@ RunResult ScriptRunner::run(const Script& script) {
     for (const ScriptStep& step : script.steps) {
         reason_.clear();
         if (runStep(step) == Progress::Done) continue;
-        RunResult result{false, step.line,
-                         script.file + ":" + std::to_string(step.line) + ": " + step.text + ": " + reason_};
+        const std::string place = step.line > 0 ? script.file + ":" + std::to_string(step.line) + ": " : "";
+        RunResult result{false, step.line, place + step.text + ": " + reason_};
         log::error(result.error);
         return result;
     }

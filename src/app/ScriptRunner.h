@@ -27,12 +27,15 @@ struct RunSettings {
     // Steps one frame of the fixed step; false when the front end stopped (its window was
     // closed, the game quit), which fails the script. Empty: Engine::step().
     std::function<bool()> stepFrame;
+    // The `autoplay` line writes a screenshot after each finger under outDir.
+    bool autoplayShots = false;
 };
 
 struct RunResult {
     bool ok = true;
     int line = 0;       // the failing step's line
-    std::string error;  // "FILE:LINE: LINE TEXT: problem"
+    std::string error;  // "FILE:LINE: LINE TEXT: problem"; a step made from the command line
+                        // (line 0) leaves out "FILE:LINE: "
 };
 
 class ScriptRunner {

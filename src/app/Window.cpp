@@ -354,7 +354,7 @@ int runWindow(engine::Engine& engine, const Options& options, const Script* scri
     if (script) {
         const double step = engine.config().fixedStep;
         RunSettings settings{options.outDir, savedPrefKeys, options.seconds,
-                             [&front, step] { return front.frame(step); }};
+                             [&front, step] { return front.frame(step); }, options.outGiven};
         code = ScriptRunner(engine, std::move(settings)).run(*script).ok ? kExitOk : kExitFailed;
     } else {
         while (!(options.seconds && engine.clock().unscaledTime >= *options.seconds) &&

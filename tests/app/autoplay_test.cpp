@@ -1,0 +1,156 @@
+// The player bot over the hand demo: played to its end from the command line, and stuck
+// where a step cannot finish.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/AutoPlayer.h"
+#include "app/component_types.h"
+#include "engine/Engine.h"
+#include "engine/animation/Animators.h"
+#include "engine/audio/Audio.h"
+#include "engine/draw/Drawing.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/SceneDirector.h"
+#include "engine/tween/Tweens.h"
+#include "platform/log.h"
+#include "platform/physics2d.h"
+#include "platform/prefs.h"
+#include "platform/texture.h"
+#include "temp_dir.h"
+
+namespace lq::app {
+namespace {
+
+struct Report {
+    std::string step;  // "ring: cut done", "level complete"
+    int frame = 0;
+    double seconds = 0;
+};
+
+std::vector<Report> reports(const log::Capture& log) {
+    static const std::regex line(R"(autoplay: (.*) at frame (\d+) \((\d+\.\d\d) s\))");
+    std::vector<Report> out;
+    std::smatch m;
+    for (const log::Line& l : log.lines())
+        if (std::regex_match(l.text, m, line)) out.push_back({m[1], std::stoi(m[2]), std::stod(m[3])});
+    return out;
+}
+
+std::vector<std::string> errors(const log::Capture& log) {
+    std::vector<std::string> out;
+    for (const log::Line& l : log.lines())
+        if (l.level == LogLevel::Error) out.push_back(l.text);
+    return out;
+}
+
+class Autoplay : public ::testing::Test {
+protected:
+    void SetUp() override { PlayerPrefs::deleteAll(); }
+    void TearDown() override { PlayerPrefs::deleteAll(); }
+
+    int run(std::vector<std::string> args) {
+        args.insert(args.end(), {"--out", out().string(), "--data-dir", (dir_.path() / "data").string()});
+        return runProgram(args);
+    }
+    std::filesystem::path out() const { return dir_.path() / "out"; }
+
+    test::TempDir dir_;
+    log::Capture log_;
+};
+
+// Each finger arrives, gets its steps and returns; the ring finger is cut, coloured and gets
+// a sticker before its step button, the others each need their step button before the colour.
+TEST_F(Autoplay, PlaysTheHandDemoToItsEndReportingEveryStep) {
+    ASSERT_EQ(run({"--headless", "--scene", "HandDemo", "--autoplay", "01 demo"}), kExitOk);
+
+    std::vector<std::string> expected = {"ring: arrival done", "ring: cut done",           "ring: colour done",
+                                         "ring: sticker done", "ring: step DoneRing done", "ring: finger done"};
+    for (const auto& [finger, button] : {std::pair{"thumb", "PaintThumb"}, {"index", "PaintIndex"},
+                                         {"middle", "PaintMiddle"}, {"small", "PaintSmall"}})
+        for (const std::string& step : {std::string("arrival"), std::string("step ") + button,
+                                       std::string("colour"), std::string("finger")})
+            expected.push_back(std::string(finger) + ": " + step + " done");
+    expected.push_back("level complete");
+
+    const std::vector<Report> got = reports(log_);
+    std::vector<std::string> steps;
+    for (const Report& r : got) steps.push_back(r.step);
+    EXPECT_EQ(steps, expected);
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].seconds, got[i].frame / 60.0, 0.006) << got[i].step;
+        if (i > 0) {
+            EXPECT_GE(got[i].frame, got[i - 1].frame) << got[i].step;
+        }
+    }
+    EXPECT_TRUE(log_.contains("DemoReceiver: TopBar got MatchingComplete"));
+    EXPECT_TRUE(errors(log_).empty());
+
+    int n = 0;
+    for (const char* f : {"ring", "thumb", "index", "middle", "small"}) {
+        const std::string name = "0" + std::to_string(++n) + "-" + f + ".png";
+        EXPECT_EQ(loadPngFile((out() / name).string()).width(), 720) << name;
+    }
+    const Texture2D last = loadPngFile((out() / "05-small.png").string());
+    for (int x : {160, 260, 360, 460, 560})
+        EXPECT_LT(last.getPixel(x, 1220).g, 0.6f) << "marker not lit in the last shot, x " << x;
+}
+
+// Command lines the bot cannot play: one error line and the exit code.
+TEST_F(Autoplay, ReportsWhatItCannotPlay) {
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string error;
+    } cases[] = {
+        {{"--headless", "--scene", "Showcase", "--autoplay", "01 demo"},
+         kExitFailed,
+         "autoplay: stuck at hand: finding the hand (no progress for 20 s)"},
+        {{"--headless", "--autoplay", "01 demo"},
+         kExitNoStart,
+         "autoplay: no scene 'Lacquer_05 MatchingPlay' in the scene table; name the scene to play with --scene"},
+        {{"--headless", "--autoplay", "01 demo", "--script", "x.script"},
+         kExitUsage,
+         "--autoplay and --script cannot be used together"},
+    };
+    for (const auto& c : cases) {
+        log_.clear();
+        EXPECT_EQ(run(c.args), c.code) << c.error;
+        EXPECT_EQ(errors(log_), std::vector<std::string>{c.error});
+    }
+}
+
+// The hand demo with its ring nail's collider switched off: the brush never reaches the
+// nail, so the colour step cannot finish and the bot names it.
+TEST(AutoplayStuck, NamesTheStepThatMakesNoProgress) {
+    log::Capture log;
+    engine::Engine engine;
+    registerComponentTypes(engine.registry());
+    engine::installDrawing(engine, 720, 1280);
+    engine::installInput(engine);
+    engine::installTweens(engine);
+    engine::installAnimators(engine);
+    engine::installPhysics2D(engine);
+    engine::installAudio(engine);
+    ASSERT_TRUE(engine.scenes().loadNow("HandDemo"));
+    for (Collider2D* c : findObjectsOfType<Collider2D>(true))
+        if (c->gameObject().name() == "RingColour") c->setEnabled(false);
+
+    AutoPlayer player({3, 3, {}});
+    Progress progress = Progress::Running;
+    for (int frame = 0; frame < 60 * 60 && progress == Progress::Running; ++frame) {
+        progress = player.poll();
+        if (progress == Progress::Running) engine.step();
+    }
+    ASSERT_EQ(progress, Progress::Failed);
+    EXPECT_EQ(player.error(), "stuck at ring: colour reveal (no progress for 3 s)");
+    EXPECT_TRUE(log.contains("autoplay: ring: cut done"));
+    EXPECT_FALSE(log.contains("autoplay: ring: colour done"));
+}
+
+}  // namespace
+}  // namespace lq::app
