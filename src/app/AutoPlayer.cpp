@@ -41,6 +41,7 @@ constexpr float kRowOverlap = 0.6f;      // row spacing as a share of the footpr
 constexpr float kFallbackRowPixels = 20;
 constexpr float kArrivalWaitSeconds = 3;  // a tapped finger that has not come by then is tapped again
 constexpr double kShotDelaySeconds = 1;   // the return animation is over by then
+constexpr double kFirstLookSeconds = 1;   // a player looks before the first tap; the level settles
 constexpr double kStickerSettleSeconds = 0.5;  // the sticker's drop-in
 constexpr double kStepRetrySeconds = 0.6;
 constexpr Vec2 kStickerNudge{20, -20};   // pixels: a little, so it stays on the nail
@@ -316,6 +317,10 @@ bool AutoPlayer::chooseFinger() {
         return false;
     }
     const double now = Time::time();
+    if (tapped_.empty() && fingersDone_ == 0 && now - firstSeen(hand_) < kFirstLookSeconds) {
+        phase_ = "looking at the hand";
+        return false;
+    }
     if (!tapped_.empty() && now - tappedAt_ < kArrivalWaitSeconds) {
         phase_ = "arrival";
         return false;

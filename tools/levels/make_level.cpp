@@ -277,14 +277,20 @@ private:
         return steps;
     }
 
+    // The step object is the Done button itself, the palette its children: the button hides
+    // itself a second after the finger ends, and the palette goes with it.
     json stickerStep(const Finger& f) const {
+        const double doneX = layout_.doneButton[0].get<double>(), doneY = layout_.doneButton[1].get<double>();
         json children = json::array();
         for (std::size_t i = 0; i < f.stickers.size(); ++i) {
             const std::string id = f.name + "-sticker" + std::to_string(i + 1);
+            const json& at = layout_.stickerButtons[i];
             children.push_back(
                 {{"name", f.stickers[i]},
                  {"id", id},
-                 {"rect", {{"size", {100, 100}}, {"anchoredPosition", layout_.stickerButtons[i]}}},
+                 {"rect", {{"size", {100, 100}},
+                           {"anchoredPosition", {(at[0].get<double>() - doneX) / 100, (at[1].get<double>() - doneY) / 100}}}},
+                 {"scale", scaled(0.01)},
                  {"components",
                   json::array({component("Image", {{"sprite", "Lacquer/Stickers/" + f.stickers[i]}}),
                                component("Button", {{"onClick", json::array({{{"target", refTo(id)},
@@ -294,19 +300,15 @@ private:
                                                                     {"ExternalSound", refTo(id)}}),
                                sound("Lacquer/Common Click")})}});
         }
-        const std::string done = f.name + "-done";
-        children.push_back({{"name", "Done"},
-                            {"id", done},
-                            {"rect", {{"size", {0, 0}}, {"anchoredPosition", layout_.doneButton}}},
-                            {"scale", scaled(100)},
-                            {"components", stepButton(done, stepFields(""))}});
-        json& parts = children.back()["components"];
+        json parts = stepButton(stickersId(f), stepFields(""));
         parts.insert(parts.begin(), component("BoxCollider2D", {{"size", {1.4, 1.4}}}));
         parts.insert(parts.begin(), component("SpriteRenderer", {{"sprite", "Lacquer/GamePlay/Done"}, {"sortingOrder", 30}}));
         return {{"name", f.name + " stickers"},
                 {"id", stickersId(f)},
                 {"active", false},
-                {"rect", {{"size", {0, 0}}}},
+                {"rect", {{"size", {0, 0}}, {"anchoredPosition", layout_.doneButton}}},
+                {"scale", scaled(100)},
+                {"components", std::move(parts)},
                 {"children", std::move(children)}};
     }
 

@@ -1,0 +1,55 @@
+// Every level the build makes, played to its end by the player bot the way a person plays:
+// the hand loads without a missing picture or field, all five fingers finish, and a
+// screenshot is written after each finger.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "temp_dir.h"
+
+namespace lq::app {
+namespace {
+
+std::vector<std::string> levelNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(LQ_SOURCE_DIR "/content/levels")) {
+        const std::filesystem::path file = entry.path();
+        if (file.extension() == ".json" && file.stem() != "hand.template") names.push_back(file.stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Levels, TheBotPlaysEveryLevelToTheEndWithNothingMissing) {
+    const std::vector<std::string> names = levelNames();
+    ASSERT_GE(names.size(), 5u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        PlayerPrefs::deleteAll();
+        test::TempDir dir;
+        log::Capture log;
+        const int exit = runProgram({"--headless", "--autoplay", name, "--out", (dir.path() / "out").string(),
+                                     "--data-dir", (dir.path() / "data").string()});
+        EXPECT_EQ(exit, kExitOk);
+        EXPECT_TRUE(log.contains("Lacquer_MatchComplete: level complete"));
+        for (const log::Line& line : log.lines()) {
+            EXPECT_NE(line.level, LogLevel::Error) << line.text;
+            for (const char* missing : {"Resources: nothing at", "has no field", "no colour surface", "Exception"})
+                EXPECT_EQ(line.text.find(missing), std::string::npos) << line.text;
+        }
+        int shots = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "out"))
+            shots += entry.path().extension() == ".png";
+        EXPECT_GE(shots, 5);
+    }
+    PlayerPrefs::deleteAll();
+}
+
+}  // namespace
+}  // namespace lq::app
