@@ -46,13 +46,14 @@ std::optional<Script> autoplayScript(std::string& error) {
     return script;
 }
 
-// The level play scene once the scene table has it; until then the scene given with --scene.
-std::optional<std::string> autoplayScene(engine::Engine& engine, const Options& options) {
-    Lacquer_AppController::levelName = options.autoplay;
+// A level named on the command line becomes the game's level; it is played in the level
+// play scene unless --scene names another.
+std::optional<std::string> levelScene(engine::Engine& engine, const Options& options, const std::string& level) {
+    Lacquer_AppController::levelName = level;
     if (!options.scene.empty()) return options.scene;
     const std::string play(SceneNames::kMatchingPlay);
     if (engine.scenes().numberOf(play) >= 0) return play;
-    log::error("autoplay: no scene '" + play + "' in the scene table; name the scene to play with --scene");
+    log::error("no scene '" + play + "' in the scene table; name the scene to play with --scene");
     return std::nullopt;
 }
 
@@ -109,7 +110,8 @@ int runProgram(const std::vector<std::string>& args) {
     engine::installAudio(engine, audio);
     startRuntimeAfterFirstScene(engine.config().contentDir);
     std::optional<std::string> scene = options->scene;
-    if (!options->autoplay.empty()) scene = autoplayScene(engine, *options);
+    const std::string& level = options->autoplay.empty() ? options->level : options->autoplay;
+    if (!level.empty()) scene = levelScene(engine, *options, level);
     if (!scene || !loadFirstScene(engine, *scene)) return kExitNoStart;
 
     const int code = options->headless ? runHeadless(engine, *options, script)

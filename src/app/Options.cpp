@@ -9,7 +9,8 @@ namespace lq::app {
 
 const char kUsage[] =
     "usage: lacquer [--headless] [--script FILE] [--seconds N] [--data-dir DIR] [--out DIR]\n"
-    "               [--seed N] [--screen WxH] [--scene NAME] [--autoplay LEVEL_NAME] [--help]\n";
+    "               [--seed N] [--screen WxH] [--scene NAME] [--level LEVEL_NAME]\n"
+    "               [--autoplay LEVEL_NAME] [--help]\n";
 
 namespace {
 
@@ -77,6 +78,7 @@ const Option kOptions[] = {
          return true;
      }},
     {"--scene", "NAME", text(&Options::scene)},
+    {"--level", "LEVEL_NAME", text(&Options::level)},
     {"--autoplay", "LEVEL_NAME", text(&Options::autoplay)},
 };
 

@@ -18,7 +18,8 @@ struct Options {
     uint64_t seed = 0;
     int screenWidth = 720, screenHeight = 1280;
     std::string scene;     // empty: the first entry of the scene table
-    std::string autoplay;  // the level the bot plays; empty: no bot
+    std::string level;     // the level to play in "Lacquer_05 MatchingPlay"; empty: none named
+    std::string autoplay;  // the level the bot plays (as --level); empty: no bot
 };
 
 // The usage text printed by --help and after a bad argument.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,25 @@ TEST(Levels, TheBotPlaysEveryLevelToTheEndWithNothingMissing) {
             shots += entry.path().extension() == ".png";
         EXPECT_GE(shots, 5);
     }
+    PlayerPrefs::deleteAll();
+}
+
+// A person picks the level on the command line; the play scene places that level's hand.
+TEST(Levels, TheLevelOptionOpensThePlaySceneWithThatHand) {
+    PlayerPrefs::deleteAll();
+    test::TempDir dir;
+    const std::filesystem::path script = dir.write("look.script", "wait 0.5\ndump state.json\n");
+    log::Capture log;
+    ASSERT_EQ(runProgram({"--headless", "--level", "03 curves", "--script", script.string(), "--out",
+                          (dir.path() / "out").string(), "--data-dir", (dir.path() / "data").string()}),
+              kExitOk);
+    std::ifstream in(dir.path() / "out" / "state.json");
+    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(state.is_discarded());
+    EXPECT_EQ(state["scene"], "Lacquer_05 MatchingPlay");
+    bool placed = false;
+    for (const auto& o : state["objects"]) placed |= o["name"] == "03 curves(Clone)";
+    EXPECT_TRUE(placed);
     PlayerPrefs::deleteAll();
 }
 

@@ -23,7 +23,8 @@ TEST(Options, ReadsEveryOption) {
     std::string error;
     const auto o =
         parseOptions({"--headless", "--script", "a.script", "--seconds", "2.5", "--data-dir", "/d", "--out",
-                      "o", "--seed", "42", "--screen", "1080x1920", "--scene", "DemoNext"},
+                      "o", "--seed", "42", "--screen", "1080x1920", "--scene", "DemoNext",
+                      "--level", "03 curves"},
                      error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -35,6 +36,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o->screenWidth, 1080);
     EXPECT_EQ(o->screenHeight, 1920);
     EXPECT_EQ(o->scene, "DemoNext");
+    EXPECT_EQ(o->level, "03 curves");
 }
 
 TEST(Options, RejectsBadArgumentsNamingThem) {
