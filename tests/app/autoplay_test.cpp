@@ -21,7 +21,7 @@
 #include "platform/physics2d.h"
 #include "platform/prefs.h"
 #include "platform/texture.h"
-#include "temp_dir.h"
+#include "ProgramRun.h"
 
 namespace lq::app {
 namespace {
@@ -48,20 +48,7 @@ std::vector<std::string> errors(const log::Capture& log) {
     return out;
 }
 
-class Autoplay : public ::testing::Test {
-protected:
-    void SetUp() override { PlayerPrefs::deleteAll(); }
-    void TearDown() override { PlayerPrefs::deleteAll(); }
-
-    int run(std::vector<std::string> args) {
-        args.insert(args.end(), {"--out", out().string(), "--data-dir", (dir_.path() / "data").string()});
-        return runProgram(args);
-    }
-    std::filesystem::path out() const { return dir_.path() / "out"; }
-
-    test::TempDir dir_;
-    log::Capture log_;
-};
+using Autoplay = ProgramRun;
 
 // Each finger arrives, gets its steps and returns; the ring finger is cut, coloured and gets
 // a sticker before its step button, the others each need their step button before the colour.

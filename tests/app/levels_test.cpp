@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
+#include "ProgramRun.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "temp_dir.h"
 
 namespace lq::app {
 namespace {
@@ -28,48 +27,41 @@ std::vector<std::string> levelNames() {
     return names;
 }
 
-TEST(Levels, TheBotPlaysEveryLevelToTheEndWithNothingMissing) {
+using Levels = ProgramRun;
+
+TEST_F(Levels, TheBotPlaysEveryLevelToTheEndWithNothingMissing) {
     const std::vector<std::string> names = levelNames();
     ASSERT_GE(names.size(), 5u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         PlayerPrefs::deleteAll();
-        test::TempDir dir;
-        log::Capture log;
-        const int exit = runProgram({"--headless", "--autoplay", name, "--out", (dir.path() / "out").string(),
-                                     "--data-dir", (dir.path() / "data").string()});
-        EXPECT_EQ(exit, kExitOk);
-        EXPECT_TRUE(log.contains("Lacquer_MatchComplete: level complete"));
-        for (const log::Line& line : log.lines()) {
+        std::filesystem::remove_all(out());
+        log_.clear();
+        EXPECT_EQ(run({"--headless", "--autoplay", name}), kExitOk);
+        EXPECT_TRUE(log_.contains("Lacquer_MatchComplete: level complete"));
+        for (const log::Line& line : log_.lines()) {
             EXPECT_NE(line.level, LogLevel::Error) << line.text;
             for (const char* missing : {"Resources: nothing at", "has no field", "no colour surface", "Exception"})
                 EXPECT_EQ(line.text.find(missing), std::string::npos) << line.text;
         }
         int shots = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "out"))
+        for (const auto& entry : std::filesystem::directory_iterator(out()))
             shots += entry.path().extension() == ".png";
         EXPECT_GE(shots, 5);
     }
-    PlayerPrefs::deleteAll();
 }
 
 // A person picks the level on the command line; the play scene places that level's hand.
-TEST(Levels, TheLevelOptionOpensThePlaySceneWithThatHand) {
-    PlayerPrefs::deleteAll();
-    test::TempDir dir;
-    const std::filesystem::path script = dir.write("look.script", "wait 0.5\ndump state.json\n");
-    log::Capture log;
-    ASSERT_EQ(runProgram({"--headless", "--level", "03 curves", "--script", script.string(), "--out",
-                          (dir.path() / "out").string(), "--data-dir", (dir.path() / "data").string()}),
-              kExitOk);
-    std::ifstream in(dir.path() / "out" / "state.json");
+TEST_F(Levels, TheLevelOptionOpensThePlaySceneWithThatHand) {
+    const std::filesystem::path script = dir_.write("look.script", "wait 0.5\ndump state.json\n");
+    ASSERT_EQ(run({"--headless", "--level", "03 curves", "--script", script.string()}), kExitOk);
+    std::ifstream in(out() / "state.json");
     const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(state.is_discarded());
     EXPECT_EQ(state["scene"], "Lacquer_05 MatchingPlay");
     bool placed = false;
     for (const auto& o : state["objects"]) placed |= o["name"] == "03 curves(Clone)";
     EXPECT_TRUE(placed);
-    PlayerPrefs::deleteAll();
 }
 
 }  // namespace

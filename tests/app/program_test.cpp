@@ -11,21 +11,13 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/texture.h"
-#include "temp_dir.h"
+#include "ProgramRun.h"
 
 namespace lq::app {
 namespace {
 
-class Program : public ::testing::Test {
+class Program : public ProgramRun {
 protected:
-    void SetUp() override { PlayerPrefs::deleteAll(); }
-    void TearDown() override { PlayerPrefs::deleteAll(); }
-
-    int run(std::vector<std::string> args) {
-        args.insert(args.end(), {"--out", out().string(), "--data-dir", (dir_.path() / "data").string()});
-        return runProgram(args);
-    }
-    std::filesystem::path out() const { return dir_.path() / "out"; }
     nlohmann::json readJson(const std::string& name) const {
         std::ifstream in(out() / name);
         return nlohmann::json::parse(in, nullptr, false);
@@ -37,9 +29,6 @@ protected:
     }
 
     Texture2D readPng(const std::string& name) const { return loadPngFile((out() / name).string()); }
-
-    test::TempDir dir_;
-    log::Capture log_;
 };
 
 TEST_F(Program, TheDemoScriptPassesAndDumpsBothScenes) {
