@@ -30,6 +30,10 @@ struct AssetFixture {
         const std::vector<std::uint8_t> png = encodePng(t);
         writeFile(art / "dot.png", std::string(png.begin(), png.end()));
         writeFile(art / "broken.png", "not a png");
+        writeFile(art / "tip.png", std::string(png.begin(), png.end()));
+        writeFile(art / "tip.sprite.json", R"({"pivot": [0.5, 0], "pixelsPerUnit": 50})");
+        writeFile(art / "odd.png", std::string(png.begin(), png.end()));
+        writeFile(art / "odd.sprite.json", R"({"pivot": [0.5]})");
         writeFile(art / "Card.prefab", R"({"object": {"name": "Card", "components": [
             {"type": "SpriteRenderer", "fields": {"sprite": "Art/dot", "sortingOrder": 3}},
             {"type": "RawImage", "fields": {"texture": "Art/dot"}},
@@ -60,6 +64,22 @@ TEST(DrawingAssets, SpritesLoadFromPngsAsWholePictures) {
     EXPECT_FALSE(Resources::load<Sprite>("Art/none"));
     EXPECT_FALSE(Resources::load<Sprite>("Art/broken"));
     EXPECT_TRUE(quiet.contains("Art/broken"));
+}
+
+TEST(DrawingAssets, SettingsBesideAPictureGiveItsPivotAndScale) {
+    AssetFixture f;
+    const std::shared_ptr<Sprite> tip = Resources::load<Sprite>("Art/tip");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->pivot().x, 0.5f);
+    EXPECT_EQ(tip->pivot().y, 0.0f);
+    EXPECT_EQ(tip->pixelsPerUnit(), 50);
+
+    log::Capture log;
+    const std::shared_ptr<Sprite> odd = Resources::load<Sprite>("Art/odd");
+    ASSERT_TRUE(odd) << "broken settings keep the picture";
+    EXPECT_EQ(odd->pivot().y, 0.5f);
+    EXPECT_EQ(odd->pixelsPerUnit(), 100);
+    EXPECT_TRUE(log.contains("odd.sprite.json"));
 }
 
 TEST(DrawingAssets, SceneFieldsNameAssetsByPath) {
