@@ -16,6 +16,10 @@
 //   front of its camera (the main camera when none is set; laid out as overlay when there is
 //   no camera), scaled to cover the camera's view, so that sprites and UI under it share the
 //   camera's world.
+// - A canvas with `overrideSorting` (at the root or nested) draws its UI among the sprites
+//   instead: as one batch at its sorting layer and order, after the sprites of the same
+//   layer and order that come before it in scene order. So a backdrop image can lie under
+//   the sprites of a scene. Its UI keeps the place and scale of the canvas above it.
 // - Colours multiply the picture (alpha included), and so do the alphas of the CanvasGroups
 //   on the element's object and above it. Fades (platform/tween.h) drive the colour's alpha
 //   of images, raw images and text, and a group's alpha.
@@ -46,6 +50,9 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;
     float planeDistance = 100;
+    bool overrideSorting = false;  // draw among the sprites, at the sorting layer and order below
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
 
     // Screen pixels per canvas unit: the factor of an enabled CanvasScaler on its object, else 1.
     float scaleFactor() const;

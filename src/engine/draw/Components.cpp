@@ -58,7 +58,10 @@ Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
 void Canvas::describe(TypeBuilder<Canvas>& t) {
     t.field("renderMode", &Canvas::renderMode)
         .field("worldCamera", &Canvas::worldCamera)
-        .field("planeDistance", &Canvas::planeDistance);
+        .field("planeDistance", &Canvas::planeDistance)
+        .field("overrideSorting", &Canvas::overrideSorting)
+        .field("sortingLayerName", &Canvas::sortingLayerName)
+        .field("sortingOrder", &Canvas::sortingOrder);
 }
 
 void Canvas::onEnable() {

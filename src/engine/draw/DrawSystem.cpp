@@ -124,6 +124,7 @@ struct DrawSystem::Walk {
         SpriteRenderer* renderer = nullptr;
         Affine2D world;
         const ParticleSystem* particles = nullptr;  // instead of the renderer
+        int batch = -1;  // instead of the renderer: the UI of a canvas that sorts with sprites
     };
     struct MaskEntry {
         int node = 0;
@@ -135,6 +136,7 @@ struct DrawSystem::Walk {
         bool inCanvas = false, canvasShown = false;
         Affine2D canvasToScreen;
         float alpha = 1;
+        int batch = -1;  // the batch of the nearest sorting canvas; -1: the UI after the sprites
     };
 
     World& world;
@@ -144,7 +146,9 @@ struct DrawSystem::Walk {
     std::vector<SpriteEntry> sprites;
     std::vector<MaskEntry> masks;
     std::vector<DrawItem> ui;          // in drawing order already
+    std::vector<std::vector<DrawItem>> batches;  // UI of canvases that sort with the sprites
     std::vector<Component*> graphics;  // UI components of the objects being visited
+    std::size_t batchCount = 0;        // batches in use this frame (kept to reuse their storage)
     Affine2D camera;
     bool hasCamera = false;
 
@@ -152,6 +156,8 @@ struct DrawSystem::Walk {
 
     void run() {
         nodes.clear(), sprites.clear(), masks.clear(), ui.clear(), items.clear();
+        for (auto& batch : batches) batch.clear();
+        batchCount = 0;
         const Camera* main = Camera::main();
         hasCamera = main != nullptr;
         if (main) camera = worldToScreen(*main);
@@ -178,6 +184,7 @@ struct DrawSystem::Walk {
                 if (!context.inCanvas) context.canvasToScreen = canvasToScreen(*canvas);
                 context.inCanvas = true;
                 context.canvasShown = canvas->enabled();
+                if (canvas->overrideSorting && canvas->enabled()) context.batch = startBatch(*canvas, node);
             } else if (!c->enabled()) {
                 continue;
             } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
@@ -200,12 +207,25 @@ struct DrawSystem::Walk {
             const Affine2D toScreen = context.canvasToScreen * here;
             const Transform::Rect r = world.rect(id);
             for (std::size_t i = first; i < graphics.size(); ++i)
-                addGraphic(*graphics[i], toScreen, r, context.alpha);
+                addGraphic(*graphics[i], toScreen, r, context.alpha, uiOf(context));
         }
         graphics.resize(first);
         for (ObjectId child : o->children) visit(child, node, here, true, context);
         nodes[node].end = static_cast<int>(nodes.size());
     }
+
+    int startBatch(const Canvas& canvas, int node) {
+        if (batches.size() <= batchCount) batches.emplace_back();
+        const int batch = static_cast<int>(batchCount++);
+        SpriteEntry entry;
+        entry.layer = sortingLayerIndex(canvas.sortingLayerName);
+        entry.order = canvas.sortingOrder;
+        entry.node = node;
+        entry.batch = batch;
+        sprites.push_back(entry);
+        return batch;
+    }
+    std::vector<DrawItem>& uiOf(const Context& context) { return context.batch < 0 ? ui : batches[context.batch]; }
 
     // ---- sprites
 
@@ -227,11 +247,15 @@ struct DrawSystem::Walk {
     }
 
     void addSprites() {
-        if (!hasCamera) return;
         std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteEntry& a, const SpriteEntry& b) {
             return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
         });
         for (const SpriteEntry& s : sprites) {
+            if (s.batch >= 0) {
+                items.insert(items.end(), batches[s.batch].begin(), batches[s.batch].end());
+                continue;
+            }
+            if (!hasCamera) continue;  // sprites need a camera; UI batches do not
             if (s.particles) {
                 addParticles(*s.particles);
                 continue;
@@ -296,19 +320,21 @@ struct DrawSystem::Walk {
         return item;
     }
 
-    void addGraphic(Component& c, const Affine2D& toScreen, const Transform::Rect& r, float alpha) {
-        if (auto* image = dynamic_cast<Image*>(&c)) return addImage(*image, toScreen, r, alpha);
-        if (auto* text = dynamic_cast<Text*>(&c)) return addText(*text, toScreen, r, alpha);
+    void addGraphic(Component& c, const Affine2D& toScreen, const Transform::Rect& r, float alpha,
+                    std::vector<DrawItem>& out) {
+        if (auto* image = dynamic_cast<Image*>(&c)) return addImage(*image, toScreen, r, alpha, out);
+        if (auto* text = dynamic_cast<Text*>(&c)) return addText(*text, toScreen, r, alpha, out);
         auto& raw = static_cast<RawImage&>(c);
         Texture2D* texture = raw.texture && !raw.texture->empty() ? raw.texture.get() : nullptr;
         DrawItem item = stretched(
             texture, texture ? RectI{0, 0, texture->width(), texture->height()} : RectI{}, toScreen, r);
         item.key = keyOf(raw);
         item.tint = times(raw.color, alpha);
-        ui.push_back(item);
+        out.push_back(item);
     }
 
-    void addImage(Image& image, const Affine2D& toScreen, const Transform::Rect& r, float alpha) {
+    void addImage(Image& image, const Affine2D& toScreen, const Transform::Rect& r, float alpha,
+                  std::vector<DrawItem>& out) {
         const Sprite* sprite = image.sprite.get();
         DrawItem item = stretched(sprite ? sprite->texture().get() : nullptr,
                                   sprite ? sprite->rect() : RectI{}, toScreen, r);
@@ -329,10 +355,11 @@ struct DrawSystem::Walk {
                              toScreen * translate(r.x, r.y) * scale(r.width / w, r.height / h)};
             }
         }
-        ui.push_back(item);
+        out.push_back(item);
     }
 
-    void addText(Text& text, const Affine2D& toScreen, const Transform::Rect& r, float alpha) {
+    void addText(Text& text, const Affine2D& toScreen, const Transform::Rect& r, float alpha,
+                 std::vector<DrawItem>& out) {
         // Rendered at the pixels it covers on screen, so it stays sharp at every screen size.
         const float pixels = std::hypot(toScreen.a, toScreen.b);
         if (!(pixels > 0) || text.text.empty()) return;
@@ -366,7 +393,7 @@ struct DrawSystem::Walk {
         item.transform = toScreen * translate(x, y) * scale(1 / pixels, 1 / pixels);
         item.tint = {1, 1, 1, text.color.a * alpha};
         snapToPixels(item.transform, true);
-        ui.push_back(item);
+        out.push_back(item);
     }
 };
 

@@ -79,6 +79,35 @@ TEST(UiDrawing, ChildrenDrawOverParentsAndAfterEverySprite) {
     EXPECT_EQ(DrawFixture::rows(), (std::vector<std::string>{"BBBB", "BBBB"}));
 }
 
+// A canvas that sorts with the sprites: a backdrop under them, or a panel between two orders.
+TEST(UiDrawing, ACanvasWithItsOwnSortingDrawsAmongTheSprites) {
+    struct Case {
+        const char* what;
+        const char* layer;
+        int order;
+        std::vector<std::string> rows;
+    };
+    // Top row: a blue sprite (order 2) on the left three pixels under a green one (order 8) on
+    // the right three; the canvas's red image covers both rows.
+    for (const Case& c : {Case{"under every sprite", "Background", 0, {"BGGG", "RRRR"}},
+                          Case{"between the orders", "Default", 5, {"RGGG", "RRRR"}},
+                          Case{"over every sprite", "Effects", 0, {"RRRR", "RRRR"}}}) {
+        SCOPED_TRACE(c.what);
+        DrawFixture f(4, 2);
+        f.drawer("blue", DrawFixture::plain(3, 1, {0, 0, 1, 1}), -2, 0)->sortingOrder = 2;
+        f.drawer("green", DrawFixture::plain(3, 1, {0, 1, 0, 1}), -1, 0)->sortingOrder = 8;
+        Canvas* root = f.canvas();
+        GameObject backdrop = DrawFixture::element("backdrop", root->transform(), 0, 0, 4, 2);
+        auto* sorting = backdrop.addComponent<Canvas>();
+        sorting->overrideSorting = true;
+        sorting->sortingLayerName = c.layer;
+        sorting->sortingOrder = c.order;
+        backdrop.addComponent<Image>()->color = {1, 0, 0, 1};
+        f.frame();
+        EXPECT_EQ(DrawFixture::rows(), c.rows);
+    }
+}
+
 TEST(UiDrawing, CanvasGroupsMultiplyAlphaDownTheTree) {
     DrawFixture f(2, 1);
     Canvas* canvas = f.canvas();
