@@ -38,6 +38,7 @@
 #include "game/manicure/Lacquer_UiObjectDrag.h"
 #include "game/painting/Lacquer_ColorAppear.h"
 #include "game/painting/Lacquer_ColorAppearBackUp.h"
+#include "game/effects/Lacquer_BgChange.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
 #include "game/levels/Lacquer_LoadingForEveryScene.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
@@ -127,6 +128,9 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_DiamondStickerDrag>("Lacquer_DiamondStickerDrag");
     registry.add<Lacquer_Deco>("Lacquer_Deco");
     registry.add<FingerArrival>("FingerArrival");
+
+    // Game: effects
+    registry.add<Lacquer_BgChange>("Lacquer_BgChange");
 
     // Game: level completion
     registry.add<Lacquer_MatchComplete>("Lacquer_MatchComplete");

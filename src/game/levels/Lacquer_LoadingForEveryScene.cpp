@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/effects/Lacquer_BgChange.h"
 #include "game/state/Lacquer_AppController.h"
 #include "platform/drawing.h"
 #include "platform/log.h"
@@ -60,4 +61,6 @@ void Lacquer_LoadingForEveryScene::placeLevel() {
     if (!canvas) throw std::runtime_error("the level hand \"" + path + "\" has no Canvas");
     if (auto* scaler = hand.getComponent<lq::CanvasScaler>()) scaler->referenceResolution = {720, 1280};
     canvas->worldCamera = lq::Camera::main();
+    const lq::Transform backdrop = hand.transform().child(0);
+    if (backdrop && backdrop.childCount() > 1) backdrop.child(1).gameObject().addComponent<Lacquer_BgChange>();
 }

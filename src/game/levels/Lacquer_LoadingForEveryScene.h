@@ -9,11 +9,11 @@
 // - Start with MatchScene: instantiates the prefab "Lacquer/03 Level/Special/" + levelName
 //   (specialLevel) or "Lacquer/03 Level/" + levelName, or "Lacquer/03 Level/01 puppy" when
 //   that resource does not exist; gives the hand's Canvas the main camera and its
-//   CanvasScaler the reference resolution 720 x 1280; then hides the overlay. A failure on
-//   the way (no fallback prefab, no Canvas on the hand's root) is logged as one error line
-//   and the overlay stays.
-// - Not implemented yet: the background-change component on the hand's backdrop, the
-//   banner and MREC requests.
+//   CanvasScaler the reference resolution 720 x 1280; when the hand's first child has more
+//   than one child, that child's second child gets a Lacquer_BgChange; then hides the
+//   overlay. A failure on the way (no fallback prefab, no Canvas on the hand's root) is
+//   logged as one error line and the overlay stays.
+// - Not implemented yet: the banner and MREC requests.
 // - Main thread only.
 //
 // Scene fields: "MatchScene", "MainMenu", "BannerHide" (bools), "g" (object).

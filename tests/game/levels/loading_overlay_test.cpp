@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../state/GameFixture.h"
+#include "game/effects/Lacquer_BgChange.h"
 #include "game/levels/Lacquer_LoadingForEveryScene.h"
 #include "platform/drawing.h"
 #include "platform/log.h"
@@ -58,6 +59,11 @@ TEST_F(LoadingOverlay, PlacesTheLevelsHandOrTheFirstLevelsAndHidesItself) {
         EXPECT_EQ(reference.y, 1280);
         EXPECT_FALSE(overlay.activeSelf());
         EXPECT_FALSE(log.contains("error"));
+        // Only a backdrop with a second child gets the changing background.
+        const Transform backdrop = hand.transform().child(0);
+        const bool changes = backdrop && backdrop.childCount() > 1 &&
+                             backdrop.child(1).gameObject().getComponent<Lacquer_BgChange>();
+        EXPECT_EQ(changes, std::string(c.placed) == "01 puppy(Clone)");
     }
 }
 
