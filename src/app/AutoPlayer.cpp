@@ -251,6 +251,7 @@ void AutoPlayer::noteFinger(const std::string& worked) {
     painting_ = {};
     tappedStep_ = {};
     stickerPlaced_ = false;
+    workShots_ = 0;
     plan_.clear();
     afterPlan_ = nullptr;
     if (current_.empty()) return;
@@ -262,7 +263,7 @@ void AutoPlayer::noteFinger(const std::string& worked) {
 void AutoPlayer::observeSteps() {
     if (current_.empty()) return;
     const bool out = clipper() != nullptr;
-    if (clipperOut_ && !out) report(current_ + ": cut done");
+    if (clipperOut_ && !out) reportWork("cut");
     clipperOut_ = out;
     const int left = static_cast<int>(pieces().size());
     if (left < pieces_) progressed();
@@ -271,13 +272,25 @@ void AutoPlayer::observeSteps() {
     if (painting::PaintSurface* s = painting_.get()) {
         if (s->pixelCount > revealed_) progressed();
         revealed_ = s->pixelCount;
-        if (finished(*s)) report(current_ + ": colour done");
+        if (finished(*s)) reportWork("colour");
         if (finished(*s) || !live(s)) painting_ = {};
     }
     if (Lacquer_NextFingerClick* step = tappedStep_.get(); step && step->clickFalse) {
         report(current_ + ": step " + std::string(step->gameObject().name()) + " done");
         tappedStep_ = {};
     }
+}
+
+// A step of the worked nail, and with a shot folder the nail as that step leaves it:
+// "NN-<finger>-K-<step>.png", NN the finger's number, K the step's.
+void AutoPlayer::reportWork(const std::string& step) {
+    report(current_ + ": " + step + " done");
+    if (settings_.shotDir.empty()) return;
+    char name[16];
+    std::snprintf(name, sizeof name, "%02d-", fingersDone_ + 1);
+    const std::string file = name + current_ + "-" + std::to_string(++workShots_) + "-" + step + ".png";
+    std::string error;
+    if (!writeScreenshot(settings_.shotDir / file, error)) error_ = error;
 }
 
 void AutoPlayer::takeShot() {
@@ -450,7 +463,7 @@ bool AutoPlayer::sticker() {
                      if (!at) return std::nullopt;
                      return Gesture{TouchPath::tap(*at), 0, nullptr, 0.3};
                  }};
-        afterPlan_ = [this] { report(current_ + ": sticker done"); };
+        afterPlan_ = [this] { reportWork("sticker"); };
         return true;
     }
     if (stickerPlaced_) return false;

@@ -14,8 +14,9 @@
 // - Failure: no progress (a finger arriving or returning, a piece cut, pixels revealed, a
 //   step completed) for `stuckSeconds` gives Failed with error() "stuck at <finger>: <step>
 //   (no progress for N s)". A screenshot that cannot be written fails too.
-// - With a shot folder, a screenshot "NN-<finger>.png" of the frame a second after each
-//   finger returns (NN counts fingers from 01).
+// - With a shot folder, a screenshot "NN-<finger>-K-<step>.png" as each cut, colour or
+//   sticker step of the worked nail finishes, and "NN-<finger>.png" of the frame a second
+//   after each finger returns (NN counts fingers from 01, K the finger's steps from 1).
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -75,6 +76,7 @@ private:
 
     void start(Gesture gesture);
     void report(const std::string& step);
+    void reportWork(const std::string& step);
     void progressed();
     double firstSeen(GameObject object);
     std::string stuckName() const;
@@ -98,6 +100,7 @@ private:
     int passes_ = 0;
     Ref<Lacquer_NextFingerClick> tappedStep_;
     bool stickerPlaced_ = false;  // a sticker button was tapped for the current finger
+    int workShots_ = 0;           // shots of the current finger's steps
     std::vector<GameObject> stickersEdited_;
     std::vector<std::pair<GameObject, double>> seen_;
 
