@@ -46,10 +46,12 @@ std::optional<Script> autoplayScript(std::string& error) {
     return script;
 }
 
-// A level named on the command line becomes the game's level; it is played in the level
-// play scene unless --scene names another.
+// A level named on the command line becomes the game's level ("Special/NAME": the special
+// design NAME); it is played in the level play scene unless --scene names another.
 std::optional<std::string> levelScene(engine::Engine& engine, const Options& options, const std::string& level) {
-    Lacquer_AppController::levelName = level;
+    constexpr std::string_view kSpecial = "Special/";
+    Lacquer_AppController::specialLevel = level.rfind(kSpecial, 0) == 0;
+    Lacquer_AppController::levelName = Lacquer_AppController::specialLevel ? level.substr(kSpecial.size()) : level;
     if (!options.scene.empty()) return options.scene;
     const std::string play(SceneNames::kMatchingPlay);
     if (engine.scenes().numberOf(play) >= 0) return play;

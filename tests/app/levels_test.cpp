@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProgramRun.h"
@@ -17,11 +18,14 @@
 namespace lq::app {
 namespace {
 
+// Every recipe's level as the command line names it: "NAME", or "Special/NAME".
 std::vector<std::string> levelNames() {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(LQ_SOURCE_DIR "/content/levels")) {
+    const std::filesystem::path levels = LQ_SOURCE_DIR "/content/levels";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(levels)) {
         const std::filesystem::path file = entry.path();
-        if (file.extension() == ".json" && file.stem() != "hand.template") names.push_back(file.stem().string());
+        if (file.extension() != ".json" || file.stem() == "hand.template") continue;
+        names.push_back(std::filesystem::relative(file, levels).replace_extension().generic_string());
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -34,6 +38,8 @@ TEST_F(Levels, TheBotPlaysEveryLevelToTheEndWithNothingMissing) {
     ASSERT_GE(names.size(), 5u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
+        // The build made its hand, so the play scene does not fall back to the first level's.
+        EXPECT_TRUE(std::filesystem::exists(std::string(LQ_GENERATED_DIR) + "/Lacquer/03 Level/" + name + ".prefab"));
         PlayerPrefs::deleteAll();
         std::filesystem::remove_all(out());
         log_.clear();
@@ -54,14 +60,18 @@ TEST_F(Levels, TheBotPlaysEveryLevelToTheEndWithNothingMissing) {
 // A person picks the level on the command line; the play scene places that level's hand.
 TEST_F(Levels, TheLevelOptionOpensThePlaySceneWithThatHand) {
     const std::filesystem::path script = dir_.write("look.script", "wait 0.5\ndump state.json\n");
-    ASSERT_EQ(run({"--headless", "--level", "03 curves", "--script", script.string()}), kExitOk);
-    std::ifstream in(out() / "state.json");
-    const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
-    ASSERT_FALSE(state.is_discarded());
-    EXPECT_EQ(state["scene"], "Lacquer_05 MatchingPlay");
-    bool placed = false;
-    for (const auto& o : state["objects"]) placed |= o["name"] == "03 curves(Clone)";
-    EXPECT_TRUE(placed);
+    for (const auto& [level, hand] : {std::pair{"03 curves", "03 curves(Clone)"},
+                                      std::pair{"Special/01 candynine", "01 candynine(Clone)"}}) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(run({"--headless", "--level", level, "--script", script.string()}), kExitOk);
+        std::ifstream in(out() / "state.json");
+        const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(state.is_discarded());
+        EXPECT_EQ(state["scene"], "Lacquer_05 MatchingPlay");
+        bool placed = false;
+        for (const auto& o : state["objects"]) placed |= o["name"] == hand;
+        EXPECT_TRUE(placed);
+    }
 }
 
 }  // namespace
