@@ -96,7 +96,7 @@ public:
         holder["scale"] = scaled(k);
         holder["rect"]["anchoredPosition"] = {work[0].get<double>() - place[0].get<double>() * k,
                                               work[1].get<double>() - place[1].get<double>() * k};
-        return {{"comment", "Made by tools/levels from content/levels/" + name_ + ".json; do not edit."},
+        return {{"comment", "Made by tools/levels from the recipe of " + name_ + "; do not edit."},
                 {"object", std::move(level)}};
     }
 
