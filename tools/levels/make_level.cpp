@@ -52,6 +52,7 @@ struct Finger {
 // Everything a finger and its steps need from the template's layout.
 struct Layout {
     double holderScale = 1;
+    json holderAt;  // the holder's place, so that a finger at holderPlace in it shows at workNail
     json nailSize, pieces, stickerButtons, doneButton;
     std::string firstFinger;
     // Scale of a finger's sprite children: one picture pixel per reference pixel while the
@@ -64,6 +65,9 @@ public:
     LevelBuilder(const json& templ, const json& recipe) : templ_(templ), recipe_(recipe) {
         const json& l = templ.at("layout");
         layout_.holderScale = l.at("holderScale").get<double>();
+        const json &work = l.at("workNail"), &place = l.at("holderPlace");
+        layout_.holderAt = {work[0].get<double>() - place[0].get<double>() * layout_.holderScale,
+                            work[1].get<double>() - place[1].get<double>() * layout_.holderScale};
         layout_.nailSize = l.at("nailSize");
         layout_.pieces = l.at("pieces");
         layout_.stickerButtons = l.at("stickerButtons");
@@ -75,12 +79,11 @@ public:
     json build() {
         json level = templ_.at("level");
         substitute(level);
-        const json& l = templ_.at("layout");
         json& hand = child(level, "Hand");
         json& steps = child(level, "Steps");
         steps["children"] = json::array();
         json fingers = json::array();
-        for (const json& place : l.at("fingers")) {
+        for (const json& place : templ_.at("layout").at("fingers")) {
             const Finger f = readFinger(place);
             fingers.push_back(fingerObject(f));
             for (json& step : stepObjects(f)) steps["children"].push_back(std::move(step));
@@ -89,13 +92,9 @@ public:
         for (json& c : hand["children"]) fingers.push_back(std::move(c));
         hand["children"] = std::move(fingers);
 
-        const double k = layout_.holderScale;
-        const json& work = l.at("workNail");
-        const json& place = l.at("holderPlace");
         json& holder = child(level, "Holder");
-        holder["scale"] = scaled(k);
-        holder["rect"]["anchoredPosition"] = {work[0].get<double>() - place[0].get<double>() * k,
-                                              work[1].get<double>() - place[1].get<double>() * k};
+        holder["scale"] = scaled(layout_.holderScale);
+        holder["rect"]["anchoredPosition"] = layout_.holderAt;
         return {{"comment", "Made by tools/levels from the recipe of " + name_ + "; do not edit."},
                 {"object", std::move(level)}};
     }
@@ -110,8 +109,7 @@ private:
             if (s == "$name") node = name_;
             else if (s == "$mask") node = "Lacquer/GamePlay/nails/work/mask/" + shape();
             else if (s == "$background") node = "Lacquer/bg/" + std::to_string(recipe_.value("background", 1));
-            else if (s.rfind("Lacquer/level/hand colors/hand", 0) == 0)
-                node = "Lacquer/level/hand colors/hand" + std::to_string(recipe_.value("hand", 1));
+            else if (s == "$hand") node = "Lacquer/level/hand colors/hand" + std::to_string(recipe_.value("hand", 1));
         }
     }
 
