@@ -19,7 +19,8 @@
 // - A canvas with `overrideSorting` (at the root or nested) draws its UI among the sprites
 //   instead: as one batch at its sorting layer and order, after the sprites of the same
 //   layer and order that come before it in scene order. So a backdrop image can lie under
-//   the sprites of a scene. Its UI keeps the place and scale of the canvas above it.
+//   the sprites of a scene. Its UI keeps the place and scale of the canvas above it, and its
+//   elements take touches as any UI does (a backdrop wants raycastTarget off).
 // - Colours multiply the picture (alpha included), and so do the alphas of the CanvasGroups
 //   on the element's object and above it. Fades (platform/tween.h) drive the colour's alpha
 //   of images, raw images and text, and a group's alpha.
