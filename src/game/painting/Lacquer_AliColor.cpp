@@ -69,13 +69,13 @@ void Lacquer_AliColor::update() {
             }
             const lq::Collider2D* own = gameObject().getComponent<lq::Collider2D>();
             if (!own) return log_.missing("collider", gameObject());
-            if (painting::colliderUnder(*own, world) && boxesOverlap()) EatIt(touch.position);
+            if (painting::colliderUnder(*own, world) && painting::brushOver(gameObject(), burshDrag, log_)) EatIt(touch.position);
             return;
         }
         case lq::TouchPhase::Moved:
             if (burshDrag.activeSelf() && detected)
                 painting::placeBrushUnder(burshDrag, world, kHeldOffset, z);
-            if (!boxesOverlap()) return;
+            if (!painting::brushOver(gameObject(), burshDrag, log_)) return;
             if (const auto brush = painting::screenOf(burshDrag.transform().position())) EatIt(*brush);
             return;
         case lq::TouchPhase::Ended:
@@ -87,18 +87,4 @@ void Lacquer_AliColor::update() {
         case lq::TouchPhase::Stationary:
             return;
     }
-}
-
-bool Lacquer_AliColor::boxesOverlap() {
-    const lq::Collider2D* own = gameObject().getComponent<lq::Collider2D>();
-    if (!own) {
-        log_.missing("collider", gameObject());
-        return false;
-    }
-    const lq::Collider2D* brush = burshDrag.getComponent<lq::Collider2D>();
-    if (!brush) {
-        log_.missing("brush collider", gameObject());
-        return false;
-    }
-    return own->bounds().intersects(brush->bounds());
 }

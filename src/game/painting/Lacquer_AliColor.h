@@ -59,8 +59,6 @@ public:
     bool detected = false;                               // the brush is held
 
 private:
-    bool boxesOverlap();
-
     painting::ByTexture<painting::BrushFootprint> footprint_;
     painting::SurfaceLog log_{"Lacquer_AliColor"};
 };

@@ -104,10 +104,7 @@ void Lacquer_TextureAppear::update() {
 void Lacquer_TextureAppear::paintTest(lq::Vec2 world, lq::Vec2 screen) {
     const lq::Collider2D* own = gameObject().getComponent<lq::Collider2D>();
     if (!own) return log_.missing("collider", gameObject());
-    if (!painting::colliderUnder(*own, world)) return;
-    const lq::Collider2D* brush = burshDrag.getComponent<lq::Collider2D>();
-    if (!brush) return log_.missing("brush collider", gameObject());
-    if (own->bounds().intersects(brush->bounds())) EatIt(screen);
+    if (painting::colliderUnder(*own, world) && painting::brushOver(gameObject(), burshDrag, log_)) EatIt(screen);
 }
 
 lq::Texture2D* Lacquer_TextureAppear::workingCopy() {

@@ -44,6 +44,20 @@ bool colliderUnder(const lq::Collider2D& collider, lq::Vec2 world) {
     return std::find(under.begin(), under.end(), &collider) != under.end();
 }
 
+bool brushOver(lq::GameObject surface, lq::GameObject brush, SurfaceLog& log) {
+    const lq::Collider2D* own = surface.getComponent<lq::Collider2D>();
+    if (!own) {
+        log.missing("collider", surface);
+        return false;
+    }
+    const lq::Collider2D* tool = brush.getComponent<lq::Collider2D>();
+    if (!tool) {
+        log.missing("brush collider", surface);
+        return false;
+    }
+    return own->bounds().intersects(tool->bounds());
+}
+
 void placeBrushUnder(lq::GameObject brush, lq::Vec2 finger, lq::Vec2 offset, float z) {
     brush.transform().setPosition({finger.x + offset.x, std::clamp(finger.y + offset.y, -5.0f, 9.0f), z});
     lq::Physics2D::syncTransforms();

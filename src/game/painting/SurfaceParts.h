@@ -66,6 +66,10 @@ std::optional<lq::Vec2> screenOf(lq::Vec3 world);
 // `collider` is among the colliders at the world point.
 bool colliderUnder(const lq::Collider2D& collider, lq::Vec2 world);
 
+// The brush's collider box overlaps the surface's; a missing collider on either is logged
+// (once) and reads as no overlap.
+bool brushOver(lq::GameObject surface, lq::GameObject brush, SurfaceLog& log);
+
 // Moves the brush to (x + dx, y + dy held to [-5, 9], z) for the finger at world (x, y), and
 // takes the collider placement at once so the overlap test of the same frame sees it.
 void placeBrushUnder(lq::GameObject brush, lq::Vec2 finger, lq::Vec2 offset, float z);
