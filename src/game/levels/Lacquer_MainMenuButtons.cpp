@@ -61,14 +61,14 @@ void Lacquer_MainMenuButtons::CloseGDPRPanel() {
     ispanel = false;
 }
 
-void Lacquer_MainMenuButtons::MoreGames() { lq::Application::openURL(LinkSettings::kMoreGames); }
+void Lacquer_MainMenuButtons::MoreGames() { lq::Application::openURL(LinkSettings::moreGames()); }
 
 void Lacquer_MainMenuButtons::RateUsLink() {
     lq::PlayerPrefs::setInt(SavedKeys::kRateUs, 1);
     lq::Application::openURL(LinkSettings::storePage());
 }
 
-void Lacquer_MainMenuButtons::PrivacyPolicyLink() { lq::Application::openURL(LinkSettings::kPrivacyPolicy); }
+void Lacquer_MainMenuButtons::PrivacyPolicyLink() { lq::Application::openURL(LinkSettings::privacyPolicy()); }
 
 void Lacquer_MainMenuButtons::TermsOfUse() { lq::Application::openURL(LinkSettings::kTermsOfUse); }
 

@@ -68,8 +68,13 @@ void Lacquer_Play::onEnable() {
         lq::log::info("Played Screen " + screen);
         Lacquer_QuizAnalytics::SetScreenName(screen);
     }
-    if (FreeScene && lq::PlayerPrefs::getInt(SavedKeys::kLevelName) >= kFreeHandOpensAt)
-        if (auto* button = gameObject().getComponent<lq::Button>()) button->interactable = true;
+    if (!FreeScene) return;
+    auto* button = gameObject().getComponent<lq::Button>();
+    if (button && lq::PlayerPrefs::getInt(SavedKeys::kLevelName) >= kFreeHandOpensAt) button->interactable = true;
+    // The entry's lock badge shows while the entry is shut.
+    for (int i = 0; i < transform().childCount(); ++i)
+        if (const lq::GameObject part = transform().child(i).gameObject(); part.name() == "Lock")
+            lq::GameObject(part).setActive(button && !button->interactable);
 }
 
 void Lacquer_Play::click() { Lacquer_AppController::soundCheck(gameObject()); }
@@ -148,7 +153,7 @@ void Lacquer_Play::FreeStyleHome(int t) {
 void Lacquer_Play::RateUs() { lq::Application::openURL(LinkSettings::storePage()); }
 
 void Lacquer_Play::MoreGame() {
-    if (!Lacquer_AppController::IsDialog) lq::Application::openURL(LinkSettings::kMoreGames);
+    if (!Lacquer_AppController::IsDialog) lq::Application::openURL(LinkSettings::moreGames());
 }
 
 void Lacquer_Play::Privacy(lq::GameObject g) {

@@ -5,7 +5,8 @@
 // Contract
 // - Enabled: with playBtn, logs "Played Screen " + the active scene's name and passes it to
 //   Lacquer_QuizAnalytics::SetScreenName; with FreeScene, makes its own Button interactable
-//   when "levelName" >= 10 (below that the scene's state stays).
+//   when "levelName" >= 10 (below that the scene's state stays), and shows its child named
+//   "Lock" exactly while the Button is not interactable.
 // - PlayBtn(loading): unless IsDialog, fade-loads the main selection 0.025 s later.
 // - MainToGamePlay(): levelName = LevelNames["levelName"] when that is a level number; with
 //   FreeScene the matching selection loads at once, otherwise click sound, "GameDataProduction"
