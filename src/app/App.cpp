@@ -20,6 +20,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/scene/SceneDirector.h"
 #include "game/levels/SceneNames.h"
+#include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/state/Lacquer_AppController.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -100,6 +101,8 @@ int runProgram(const std::vector<std::string>& args) {
     engine::EngineConfig config;
     config.realTime = !options->headless;
     engine::Engine engine(config);
+    // Handles kept by an earlier run in this process would name objects of this run's world.
+    Lacquer_NextFingerClick::stickerUiObj.clear();
     registerComponentTypes(engine.registry());
     engine::installDrawing(engine, options->screenWidth, options->screenHeight);
     engine::installInput(engine);
