@@ -10,7 +10,7 @@ namespace lq::app {
 const char kUsage[] =
     "usage: lacquer [--headless] [--script FILE] [--seconds N] [--data-dir DIR] [--out DIR]\n"
     "               [--seed N] [--screen WxH] [--scene NAME] [--level LEVEL_NAME]\n"
-    "               [--autoplay LEVEL_NAME] [--help]\n";
+    "               [--autoplay LEVEL_NAME] [--sdk FILE] [--help]\n";
 
 namespace {
 
@@ -80,6 +80,7 @@ const Option kOptions[] = {
     {"--scene", "NAME", text(&Options::scene)},
     {"--level", "LEVEL_NAME", text(&Options::level)},
     {"--autoplay", "LEVEL_NAME", text(&Options::autoplay)},
+    {"--sdk", "FILE", text(&Options::sdkSettings)},
 };
 
 const Option* findOption(std::string_view name) {

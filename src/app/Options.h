@@ -20,6 +20,7 @@ struct Options {
     std::string scene;     // empty: the first entry of the scene table
     std::string level;     // the level to play in "Lacquer_05 MatchingPlay"; empty: none named
     std::string autoplay;  // the level the bot plays (as --level); empty: no bot
+    std::string sdkSettings;  // the SDK stand-ins' settings file; empty: the default one
 };
 
 // The usage text printed by --help and after a bad argument.
