@@ -23,6 +23,7 @@
 #include "game/state/Lacquer_AppController.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "sdk/stand_ins.h"
 
 namespace lq::app {
 
@@ -100,6 +101,10 @@ int runProgram(const std::vector<std::string>& args) {
     engine::EngineConfig config;
     config.realTime = !options->headless;
     engine::Engine engine(config);
+    startStandIns(engine, *options);
+    const struct StandInsRun {
+        ~StandInsRun() { sdk::stopStandIns(); }
+    } standInsRun;
     registerComponentTypes(engine.registry());
     engine::installDrawing(engine, options->screenWidth, options->screenHeight);
     engine::installInput(engine);
@@ -110,7 +115,7 @@ int runProgram(const std::vector<std::string>& args) {
     engine::AudioSettings audio;
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
     engine::installAudio(engine, audio);
-    startRuntimeAfterFirstScene(engine.config().contentDir);
+    startRuntimeAfterFirstScene();
     std::optional<std::string> scene = options->scene;
     const std::string& level = options->autoplayLevel.empty() ? options->level : options->autoplayLevel;
     if (!level.empty()) scene = levelScene(engine, *options, level);
