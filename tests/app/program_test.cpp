@@ -193,6 +193,16 @@ TEST_F(Program, TheHandScriptPlaysFiveFingersToCompletion) {
     }
 }
 
+// Random touches finish colour steps on surfaces that are not the newest one; each finishes
+// once (it used to fail to show its design again on every frame).
+TEST_F(Program, RandomTouchesOverTheHandFinishEachColourStepOnce) {
+    ASSERT_EQ(run({"--headless", "--scene", "HandDemo", "--script",
+                   LQ_SOURCE_DIR "/tests/scripts/hand_random_touches.script"}),
+              kExitOk);
+    EXPECT_FALSE(log_.contains("the design cannot be shown over the working copy"));
+    EXPECT_FALSE(log_.contains("on Update Method"));
+}
+
 // Window runs on SDL's dummy video driver: a real window loop with nothing on a display.
 class WindowProgram : public Program {
 protected:
