@@ -16,12 +16,14 @@
 #include "engine/draw/Drawing.h"
 #include "engine/input/InputSystem.h"
 #include "engine/particles/Particles.h"
+#include "engine/photos/Photos.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/scene/SceneDirector.h"
 #include "game/levels/SceneNames.h"
 #include "game/state/Lacquer_AppController.h"
 #include "platform/log.h"
+#include "platform/photos.h"
 #include "platform/random.h"
 
 namespace lq::app {
@@ -110,6 +112,7 @@ int runProgram(const std::vector<std::string>& args) {
     engine::AudioSettings audio;
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
     engine::installAudio(engine, audio);
+    engine::installPhotos(engine);
     startRuntimeAfterFirstScene(engine.config().contentDir);
     std::optional<std::string> scene = options->scene;
     const std::string& level = options->autoplayLevel.empty() ? options->level : options->autoplayLevel;
@@ -118,6 +121,7 @@ int runProgram(const std::vector<std::string>& args) {
 
     const int code = options->headless ? runHeadless(engine, *options, script)
                                        : runWindow(engine, *options, script ? &*script : nullptr);
+    Photos::flush();  // photos asked for in the last frames are written before the program ends
     log::info("lacquer: stopped after " + std::to_string(engine.clock().frameCount) + " frames, exit " +
               std::to_string(code));
     return code;
