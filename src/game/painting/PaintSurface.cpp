@@ -54,6 +54,12 @@ bool isDown(lq::TouchPhase p) { return p == lq::TouchPhase::Ended || p == lq::To
 
 void PaintSurface::onEnable() {
     becomeCurrent();
+    // A design reveal is switched on (with its drawing) in the middle of a frame and starts
+    // in the next: its working copy replaces the finished design before that frame is drawn.
+    if (!isFreeScene && !copyMade_) {
+        copyMade_ = true;
+        CreateDummySprite();
+    }
     if (!burshDrag) return;
     burshDrag.transform().setPosition({kBrushRest.x, kBrushSlideInY, 0});
     slideIn_ = lq::Tween::move(burshDrag, {kBrushRest.x, kBrushRest.y, surfaceZ()}, kSlideInSeconds);
@@ -67,7 +73,8 @@ void PaintSurface::start() {
         BrushSpriterendere = burshDrag.getComponent<lq::SpriteRenderer>();
         MyCollider2d = gameObject().getComponent<lq::Collider2D>();
         MySpriterendere = gameObject().getComponent<lq::SpriteRenderer>();
-        CreateDummySprite();
+        if (!copyMade_) CreateDummySprite();
+        copyMade_ = true;
         if (!isFreeScene) {
             if (isColorBrush())
                 burshDrag.setActive(true);
