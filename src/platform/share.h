@@ -2,8 +2,8 @@
 // The system's share sheet: hands a file with a subject and a text to the apps the player
 // picks.
 //
-// Implemented (stand-in, src/sdk/share/): the call is recorded (in memory and as one JSON
-// line in <data folder>/records/share.jsonl) and answered at once; it can be set to fail.
+// Implemented (stand-in, src/sdk/share/): the call is recorded (share.jsonl, docs/sdk.md)
+// and answered at once; the settings can make the sheet fail to open.
 // Not implemented: any real sheet or target app.
 //
 // Contract

@@ -1,9 +1,9 @@
 #pragma once
 // Google Play in-app review: ask for the store's review sheet.
 //
-// Implemented (stand-in, src/sdk/review/): requests and launches are recorded (in memory and
-// as one JSON line each in <data folder>/records/review.jsonl) and finish after a short
-// delay of game-clock real time with the outcome the stand-in is set to; nothing is shown.
+// Implemented (stand-in, src/sdk/review/): requests and launches are recorded (review.jsonl,
+// docs/sdk.md) and finish after the settings' delay on the stand-ins' clock with the
+// outcome the settings give; nothing is shown.
 // Not implemented: a real sheet; whether the player rated is never reported (as with the
 // real service).
 //

@@ -1,20 +1,17 @@
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-
-#include "engine/Engine.h"
-#include "engine/device/DeviceSettings.h"
-#include "platform/log.h"
+#include "sdk/common/clock.h"
+#include "sdk/common/records.h"
+#include "sdk/common/settings.h"
 #include "sdk/review/review_stand_in.h"
 
 namespace lq::review {
 namespace {
 
-namespace fs = std::filesystem;
+const std::vector<std::string_view> kErrorNames = {"None", "NetworkUnavailable", "PlayStoreNotFound",
+                                                   "InvalidRequest"};
 
 struct State {
     ReviewBehaviour behaviour;
-    std::vector<ReviewRecord> records;
+    std::vector<ReviewRecord> calls;
 };
 
 State& state() {
@@ -22,13 +19,13 @@ State& state() {
     return s;
 }
 
-double now() { return engine::hasEngine() ? engine::current().clock().unscaledTime : 0; }
-
 class Operation : public ReviewOperation {
 public:
     Operation(ReviewError error, PlayReviewInfo info)
-        : error_(error), info_(info), due_(now() + state().behaviour.delaySeconds) {}
-    bool isDone() const override { return now() >= due_; }
+        : error_(error),
+          info_(info),
+          due_(sdk::SdkClock::now() + std::chrono::duration<double>(state().behaviour.delay).count()) {}
+    bool isDone() const override { return sdk::SdkClock::now() >= due_; }
     ReviewError error() const override { return error_; }
     PlayReviewInfo result() const override { return info_; }
 
@@ -39,14 +36,8 @@ private:
 };
 
 std::shared_ptr<ReviewOperation> recorded(const char* call, ReviewError error, PlayReviewInfo info) {
-    state().records.push_back({call, error});
-    fs::path file = state().behaviour.recordFile;
-    if (file.empty()) file = engine::dataDir() / "records" / "review.jsonl";
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::app);
-    out << nlohmann::json{{"call", call}, {"error", errorName(error)}}.dump() << "\n";
-    if (!out) log::warning("review: cannot append to " + file.string());
+    state().calls.push_back({call, error});
+    sdk::recordCall("review", call, {{"error", errorName(error)}});
     return std::make_shared<Operation>(error, info);
 }
 
@@ -62,18 +53,18 @@ std::shared_ptr<ReviewOperation> ReviewManager::launchReviewFlow(const PlayRevie
     return recorded("launchReviewFlow", error, {});
 }
 
-void resetReview(const ReviewBehaviour& behaviour) { state() = State{behaviour, {}}; }
-
-std::vector<ReviewRecord> recordedReviewCalls() { return state().records; }
-
-const char* errorName(ReviewError error) {
-    switch (error) {
-        case ReviewError::None: return "None";
-        case ReviewError::NetworkUnavailable: return "NetworkUnavailable";
-        case ReviewError::PlayStoreNotFound: return "PlayStoreNotFound";
-        case ReviewError::InvalidRequest: return "InvalidRequest";
-    }
-    return "None";
+void readReviewSettings(sdk::SettingsReader& r, ReviewBehaviour& b) {
+    r.choice("requestError", b.requestError, kErrorNames);
+    r.choice("launchError", b.launchError, kErrorNames);
+    r.seconds("delay", b.delay);
 }
+
+void setReviewBehaviour(const ReviewBehaviour& behaviour) { state().behaviour = behaviour; }
+
+void resetReview() { state() = State{}; }
+
+std::vector<ReviewRecord> recordedReviewCalls() { return state().calls; }
+
+const char* errorName(ReviewError error) { return kErrorNames[static_cast<size_t>(error)].data(); }
 
 }  // namespace lq::review

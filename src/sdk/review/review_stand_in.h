@@ -1,21 +1,22 @@
 #pragma once
-// Settings and records of the in-app review stand-in (platform/sdk/review.h).
-//
-// Each request and launch appends {"call": "requestReviewFlow" | "launchReviewFlow",
-// "error": NAME} to the record file, NAME being "None", "NetworkUnavailable",
-// "PlayStoreNotFound" or "InvalidRequest". Main thread only.
+// Settings and records of the in-app review stand-in (platform/sdk/review.h); section
+// "review" of the SDK settings file, records in review.jsonl (docs/sdk.md). Main thread only.
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "platform/sdk/review.h"
+
+namespace lq::sdk {
+class SettingsReader;
+}
 
 namespace lq::review {
 
 struct ReviewBehaviour {
     ReviewError requestError = ReviewError::None;
     ReviewError launchError = ReviewError::None;
-    double delaySeconds = 0.2;  // real seconds on the engine's clock until an operation is done
-    std::string recordFile;     // empty: <data folder>/records/review.jsonl
+    std::chrono::milliseconds delay{200};  // on the stand-ins' clock, until an operation is done
 };
 
 struct ReviewRecord {
@@ -23,7 +24,10 @@ struct ReviewRecord {
     ReviewError error = ReviewError::None;
 };
 
-void resetReview(const ReviewBehaviour& behaviour = {});
+void readReviewSettings(sdk::SettingsReader& r, ReviewBehaviour& b);
+void setReviewBehaviour(const ReviewBehaviour& behaviour);
+// Default behaviour, nothing recorded.
+void resetReview();
 std::vector<ReviewRecord> recordedReviewCalls();
 const char* errorName(ReviewError error);
 

@@ -1,18 +1,18 @@
 #pragma once
-// Settings and records of the share-sheet stand-in (platform/share.h).
-//
-// Each call appends {"call": "share", "file": PATH, "bytes": N, "subject": S, "text": T,
-// "opened": BOOL} to the record file (one JSON line per call) and to the in-memory list.
-// Main thread only.
+// Settings and records of the share-sheet stand-in (platform/share.h); section "share" of
+// the SDK settings file, records in share.jsonl (docs/sdk.md). Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+namespace lq::sdk {
+class SettingsReader;
+}
+
 namespace lq::share {
 
 struct ShareBehaviour {
-    bool fails = false;      // the sheet cannot open: share() returns false
-    std::string recordFile;  // empty: <data folder>/records/share.jsonl
+    bool fails = false;  // the sheet cannot open: share() returns false
 };
 
 struct ShareRecord {
@@ -21,7 +21,10 @@ struct ShareRecord {
     bool opened = false;
 };
 
-void resetShare(const ShareBehaviour& behaviour = {});
+void readShareSettings(sdk::SettingsReader& r, ShareBehaviour& b);
+void setShareBehaviour(const ShareBehaviour& behaviour);
+// Default behaviour, nothing recorded.
+void resetShare();
 std::vector<ShareRecord> recordedShares();
 
 }  // namespace lq::share

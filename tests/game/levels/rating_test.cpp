@@ -2,6 +2,7 @@
 // high rating hands over to the store review once per run, and the panel pops out.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,16 @@ namespace {
 
 using monetization::MonetizationServices::Analytics;
 
+// A fresh review stand-in whose requests end with `requestError` at once (outside a run its
+// clock is the wall clock, which a test's frames do not move).
+void useReview(review::ReviewError requestError) {
+    review::resetReview();
+    review::ReviewBehaviour b;
+    b.requestError = requestError;
+    b.delay = std::chrono::milliseconds(0);
+    review::setReviewBehaviour(b);
+}
+
 struct Rating : GameFixture {
     GameObject manager, panel;
     Lacquer_RatePanelScript* rate = nullptr;
@@ -29,10 +40,7 @@ struct Rating : GameFixture {
     Rating() {
         engine::installTweens(engine);
         open("Lacquer_05 MatchingPlay");
-        review::resetReview({.requestError = review::ReviewError::None,
-                             .launchError = review::ReviewError::None,
-                             .delaySeconds = 0.1,
-                             .recordFile = "/dev/null"});
+        useReview(review::ReviewError::None);
         Lacquer_RatePanelScript::isInGameRatingShown = false;
         Analytics::sent().clear();
         GameObject::create("Review").addComponent<Lacquer_InAppReview>();
@@ -72,10 +80,7 @@ TEST_F(Rating, AFaceLightsUpToItSavesTheAnswerAndClosesThePanel) {
     };
     for (const Case c : {Case{4, true}, Case{3, false}, Case{5, false}}) {
         SCOPED_TRACE(c.rating);
-        review::resetReview({.requestError = review::ReviewError::None,
-                             .launchError = review::ReviewError::None,
-                             .delaySeconds = 0.1,
-                             .recordFile = "/dev/null"});
+        useReview(review::ReviewError::None);
         PlayerPrefs::setInt(SavedKeys::kIsRated, 0);
         Lacquer_RateManager::instance->ShowRatePanel();
         engine.step();
@@ -95,10 +100,7 @@ TEST_F(Rating, AFaceLightsUpToItSavesTheAnswerAndClosesThePanel) {
 }
 
 TEST_F(Rating, AFailedReviewIsSilentAndTheNextHighRatingAsksAgain) {
-    review::resetReview({.requestError = review::ReviewError::NetworkUnavailable,
-                         .launchError = review::ReviewError::None,
-                         .delaySeconds = 0.1,
-                         .recordFile = "/dev/null"});
+    useReview(review::ReviewError::NetworkUnavailable);
     log::Capture log_;
     Lacquer_RateManager::instance->ShowRatePanel();
     engine.step();
