@@ -18,6 +18,7 @@
 #include "engine/draw/Drawing.h"
 #include "engine/input/InputSystem.h"
 #include "engine/particles/Particles.h"
+#include "engine/photos/Photos.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/tween/Tweens.h"
@@ -25,6 +26,7 @@
 #include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/state/Lacquer_AppController.h"
 #include "platform/log.h"
+#include "platform/photos.h"
 #include "platform/random.h"
 #include "sdk/stand_ins.h"
 
@@ -135,6 +137,7 @@ int runProgram(const std::vector<std::string>& args) {
     engine::AudioSettings audio;
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
     engine::installAudio(engine, audio);
+    engine::installPhotos(engine);
     startRuntimeAfterFirstScene();
     std::optional<std::string> scene = options->scene;
     const std::string& level = options->autoplayLevel.empty() ? options->level : options->autoplayLevel;
@@ -146,6 +149,7 @@ int runProgram(const std::vector<std::string>& args) {
 
     const int code = options->headless ? runHeadless(engine, *options, script)
                                        : runWindow(engine, *options, script ? &*script : nullptr);
+    Photos::flush();  // photos asked for in the last frames are written before the program ends
     log::info("lacquer: stopped after " + std::to_string(engine.clock().frameCount) + " frames, exit " +
               std::to_string(code));
     return code;

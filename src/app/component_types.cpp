@@ -42,6 +42,9 @@
 #include "game/levels/Lacquer_DialogEnable.h"
 #include "game/levels/Lacquer_DialogueBaseClass.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
+#include "game/levels/Lacquer_RateManager.h"
+#include "game/levels/Lacquer_RatePanelScript.h"
+#include "game/levels/Lacquer_InAppReview.h"
 #include "game/levels/Lacquer_MusicCheck.h"
 #include "game/levels/SOUNDBTN.h"
 #include "game/levels/Lacquer_SettingSound.h"
@@ -152,6 +155,11 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_DialogEnable>("Lacquer_DialogEnable");
     registry.add<Lacquer_InilizationRewardedVideo>("Lacquer_InilizationRewardedVideo");
     registry.add<Lacquer_RewardedVideoAdCaller>("Lacquer_RewardedVideoAdCaller");
+
+    // Game: rating
+    registry.add<Lacquer_RateManager>("Lacquer_RateManager");
+    registry.add<Lacquer_RatePanelScript>("Lacquer_RatePanelScript");
+    registry.add<Lacquer_InAppReview>("Lacquer_InAppReview");
 
     // Game: sound and music
     registry.add<Lacquer_MusicCheck>("Lacquer_MusicCheck");
