@@ -25,6 +25,7 @@
 #include "game/state/Lacquer_AppController.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "sdk/stand_ins.h"
 
 namespace lq::app {
 
@@ -92,20 +93,20 @@ int runProgram(const std::vector<std::string>& args) {
     const std::optional<Options> options = parseOptions(args, error);
     if (!options) {
         log::error(error);
-        std::fputs(kUsage, stderr);
+        std::fputs(usage().c_str(), stderr);
         return kExitUsage;
     }
     if (options->help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(usage().c_str(), stdout);
         return kExitOk;
     }
-    if (!options->autoplay.empty() && !options->script.empty()) {
+    if (options->autoplay && !options->script.empty()) {
         log::error("--autoplay and --script cannot be used together");
-        std::fputs(kUsage, stderr);
+        std::fputs(usage().c_str(), stderr);
         return kExitUsage;
     }
     std::optional<Script> script;
-    if (!options->autoplay.empty()) {
+    if (options->autoplay) {
         script = autoplayScript(error);
     } else if (!options->script.empty() && !(script = loadScript(options->script, error))) {
         log::error(error);
@@ -117,6 +118,10 @@ int runProgram(const std::vector<std::string>& args) {
     engine::EngineConfig config;
     config.realTime = !options->headless;
     engine::Engine engine(config);
+    startStandIns(engine, *options);
+    const struct StandInsRun {
+        ~StandInsRun() { sdk::stopStandIns(); }
+    } standInsRun;
     registerComponentTypes(engine.registry());
     engine::installDrawing(engine, options->screenWidth, options->screenHeight);
     engine::installInput(engine);
@@ -127,9 +132,9 @@ int runProgram(const std::vector<std::string>& args) {
     engine::AudioSettings audio;
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
     engine::installAudio(engine, audio);
-    startRuntimeAfterFirstScene(engine.config().contentDir);
+    startRuntimeAfterFirstScene();
     std::optional<std::string> scene = options->scene;
-    const std::string& level = options->autoplay.empty() ? options->level : options->autoplay;
+    const std::string& level = options->autoplayLevel.empty() ? options->level : options->autoplayLevel;
     if (!level.empty()) {
         scene = levelScene(engine, *options, level);
         if (scene == SceneNames::kMatchingPlay && !isLevel(engine, level)) return kExitUsage;

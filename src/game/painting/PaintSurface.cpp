@@ -199,6 +199,9 @@ void PaintSurface::playEndParticles() const {
 bool PaintSurface::handToStepButton(lq::GameObject button) {
     auto* step = button.getComponent<Lacquer_NextFingerClick>();
     if (!step) return false;
+    // Completion acts once: the step button turns off only the newest surface of its kind,
+    // and a surface left running would complete the step, and light a marker, every frame.
+    pixelCountStop = true;
     step->burshFalse = gameObject();
     step->AutoCall();
     doneWork();
@@ -235,7 +238,10 @@ void PaintSurface::grab(lq::Vec2 world) {
     tweendragingBegin = {};
     tweendragingEnd = {};
     lq::TweenSettings settings;
-    settings.onComplete = [this] { tweendragingBegin = {}; };
+    // The tween follows the brush, which may outlive this surface: reach it by id.
+    settings.onComplete = [self = lq::Ref<PaintSurface>(this)] {
+        if (PaintSurface* surface = self.get()) surface->tweendragingBegin = {};
+    };
     const lq::Vec3 to{world.x - kBrushOffset, std::clamp(world.y + kBrushOffset, kBrushMinY, kBrushMaxY),
                       surfaceZ()};
     tweendragingBegin = lq::Tween::move(burshDrag, to, kGrabSeconds, settings);
