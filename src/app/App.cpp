@@ -45,9 +45,13 @@ bool loadFirstScene(engine::Engine& engine, const std::string& name) {
     return name.empty() ? scenes.loadNow(0) : scenes.loadNow(name);
 }
 
-// The bot's run is a one-line script made from the command line.
-std::optional<Script> autoplayScript(std::string& error) {
-    std::optional<Script> script = parseScript("autoplay", "autoplay", error);
+// The bot's run is a one-line script made from the command line: the level bot for one named
+// level, the screen bot from the first scene or for several levels.
+std::optional<Script> autoplayScript(const Options& options, std::string& error) {
+    const std::string line = options.autoplayLevel.empty() || options.levels > 1
+                                 ? "autoplay-levels " + std::to_string(options.levels)
+                                 : std::string("autoplay");
+    std::optional<Script> script = parseScript(line, "autoplay", error);
     if (script) script->steps.front().line = 0;
     return script;
 }
@@ -110,7 +114,7 @@ int runProgram(const std::vector<std::string>& args) {
     }
     std::optional<Script> script;
     if (options->autoplay) {
-        script = autoplayScript(error);
+        script = autoplayScript(*options, error);
     } else if (!options->script.empty() && !(script = loadScript(options->script, error))) {
         log::error(error);
         return kExitUsage;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/AutoPlayer.h"
+#include "app/ScreenBot.h"
 #include "app/Prefs.h"
 #include "app/Screenshot.h"
 #include "app/Script.h"
@@ -360,6 +361,24 @@ Action autoplay(ArgReader& args) {
     };
 }
 
+// A screen bot made fresh each time the line starts taps its way into the current level from
+// whatever screen shows and plays N levels in a row.
+Action autoplayLevels(ArgReader& args) {
+    const double count = args.number("N");
+    if (args.ok() && (count < 1 || count != static_cast<int>(count))) args.fail("N must be a whole number, 1 or more");
+    args.finish();
+    return [levels = static_cast<int>(count), bot = std::shared_ptr<ScreenBot>()](ScriptRunner& r) mutable {
+        if (r.framesInStep() == 0) {
+            ScreenBotSettings settings;
+            settings.levels = levels;
+            if (r.settings().autoplayShots) settings.shotDir = r.settings().outDir;
+            bot = std::make_shared<ScreenBot>(std::move(settings));
+        }
+        const Progress progress = bot->poll();
+        return progress == Progress::Failed ? r.fail(bot->error()) : progress;
+    };
+}
+
 }  // namespace
 
 const std::vector<Command>& scriptCommands() {
@@ -379,6 +398,7 @@ const std::vector<Command>& scriptCommands() {
         {"drag-object-to", "NAME OTHER SECONDS",  dragObjectTo},
         {"key",            "KEY",                 key},
         {"autoplay",       "",                    autoplay},
+        {"autoplay-levels", "N",                  autoplayLevels},
         {"sdk",            "PATH VALUE",          sdkSetting},
         {"expect-record",  "SDK TEXT",            expectRecord},
         {"until-record",   "TIMEOUT SDK TEXT",    untilRecord},

@@ -414,6 +414,71 @@ def free_hand():
     return scene(objects)
 
 
+# --- 5 play: the parts of the play scene that are the screens' ---------------------------------
+
+PLAY_PARTS = ["AdsDefination", "Rewards", "ScreensCanvas"]
+
+
+def level_end():
+    """The level-end coin panel: 150 coins, or 300 after a video; then the next level."""
+    panel, body, video, nothanks = ids("end"), ids("body"), ids("video"), ids("thanks")
+    counter_row, sparkle, coin_t, shrink_t = ids("row"), ids("sparkle"), ids("coin"), ids("shrink")
+    video_button = button(
+        "DoubleCoins", "Lacquer/UI/Button Green", rect((360, 120), (0, 130), (0.5, 0)),
+        [call(video, "rewardPlacement", string="coins_double_reward"), call(video, "WatchRewardedVideo")],
+        [obj("Icon", rect((64, 64), (-120, 4)), [image("Lacquer/selection_Video", raycast=False)]),
+         label("Get 300", 40, rect((240, 80), (36, 4)))],
+        components=[comp("Lacquer_CoinAdding", levelComplete=True, chestBox=ref(ids("chest")), coin=ref(coin_t),
+                         coin1=ref(shrink_t), particals=ref(sparkle), watchVideo=ref(video), drag=ref(nothanks),
+                         sound=ref(video), ClamBtn=ref(nothanks)),
+                    comp("Lacquer_RewardedVideoAdCaller", HomeDialog=True)], id=video)
+    chest_id = video_button["components"][3]["fields"]["chestBox"]["ref"]
+    no_thanks = button("NoThanks", "Lacquer/UI/Button Pill", rect((360, 120), (0, 10), (0.5, 0)),
+                       [call(video, "NoThanks")], [label("Collect 150", 38)], id=nothanks)
+    coin = obj("FlyingCoin", rect((72, 72)), [image("Lacquer/UI/Coin", raycast=False)], id=coin_t, active=False)
+    shrink = obj("ShrinkingCoin", rect((120, 120), (0, 60)), [image("Lacquer/UI/Coin", raycast=False)],
+                 id=shrink_t, active=False)
+    kids = [obj("Title", rect((520, 80), (0, -60), (0.5, 1), (0.5, 1)), [text("Well done!", 56, ROSE)]),
+            obj("Chest", rect((240, 197), (0, 95)), [image("Lacquer/UI/Chest", raycast=False)], id=chest_id),
+            obj("Counter", rect((300, 70), (0, -55)), [], [
+                obj("Amount", rect((200, 70), (30, 0)), [text("0", 48, PLUM)]),
+                obj("Icon", rect((64, 64), (-90, 0)), [image("Lacquer/UI/Coin", raycast=False)]),
+                obj("Sparkle", rect((10, 10)), [], id=sparkle)], id=counter_row),
+            video_button, no_thanks, coin, shrink]
+    return obj("LevelEnd", FULL,
+               [comp("CanvasGroup"), comp("Lacquer_DialogEnable"), comp("Lacquer_DialogueBaseClass", panelUI=ref(body))],
+               [obj("Dim", FULL, [image(color=[0.3, 0.12, 0.25, 0.55])]),
+                obj("Body", rect((600, 680)), [image("Lacquer/UI/Panel")], kids, id=body)],
+               id=panel, active=False)
+
+
+def play_parts():
+    end = level_end()
+    home, skip = ids("home"), ids("skip")
+    return [obj("AdsDefination", None, [comp("Lacquer_AdsDefination")]),
+            obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo"),
+                                  comp("Lacquer_LevelEndCoins", panel=ref(end["id"]), delay=2.5)]),
+            obj("ScreensCanvas", None,
+                [comp("Canvas"), comp("CanvasScaler", referenceResolution=[720, 1280],
+                                                       matchWidthOrHeight=0), comp("Lacquer_CameraAspectRatio")],
+                [obj("Corner", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 150]}, [], [
+                    button("Home", "Lacquer/UI/Icon Home", rect((112, 112), (24, 24), (0, 0)), [call(home, "home")],
+                           components=[comp("Lacquer_Play")], id=home),
+                    button("Skip", "Lacquer/UI/Icon Next", rect((112, 112), (-24, 24), (1, 0)),
+                           [call(skip, "WatchRewardedVideo")], [
+                               obj("Badge", rect((56, 56), (34, 34)), [image("Lacquer/selection_Video", raycast=False)])],
+                           components=[comp("Lacquer_RewardedVideoAdCaller", skip=True)], id=skip)]),
+                 end, fader()])]
+
+
+def patch_play():
+    path = os.path.join(SCENES, "Lacquer_05 MatchingPlay.scene")
+    with open(path) as f:
+        content = json.load(f)
+    content["objects"] = [o for o in content["objects"] if o.get("name") not in PLAY_PARTS] + play_parts()
+    write("Lacquer_05 MatchingPlay", content)
+
+
 def main():
     write("Lacquer_Splash", splash())
     write("Lacquer_02 Menu", menu())
@@ -423,6 +488,7 @@ def main():
     write("Lacquer_06 FreeHand", free_hand())
     write("Lacquer_LoadingOld", loading())
     write("Lacquer_03 Map", map_screen())
+    patch_play()
 
 
 if __name__ == "__main__":

@@ -101,7 +101,11 @@ bool Lacquer_CoinAdding::begin(int amount, bool advancesMatching) {
 void Lacquer_CoinAdding::NoThanks() {
     coinAdding = kAward;
     Lacquer_AppController::soundCheck(gameObject());
-    if (begin(coinAdding / kPayingTicks * kPayingTicks, true)) delay();
+    if (!begin(coinAdding / kPayingTicks * kPayingTicks, true)) return;
+    // The choice is made: neither button is offered while the coins count.
+    if (watchVideo) watchVideo.setActive(false);
+    if (drag) drag.setActive(false);
+    delay();
 }
 
 void Lacquer_CoinAdding::DoubleReward() {

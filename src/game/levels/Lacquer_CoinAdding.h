@@ -9,7 +9,8 @@
 //   the counting has paid it exactly once. The ticks only count the shown number up and
 //   spawn the coins.
 // - Ticks, each rescheduling itself by name; `loop` counts from 1:
-//   level end, plain (NoThanks)       15 a tick, ticks 1-10 count, 16 ticks, 0.1 s, flying coin,
+//   level end, plain (NoThanks hides watchVideo and drag)
+//                                     15 a tick, ticks 1-10 count, 16 ticks, 0.1 s, flying coin,
 //                                     then flaseMe 1 s later
 //   level end, doubled (the video)    30 a tick, ticks 1-10, 16 ticks, 0.3 s, shrinking coin and
 //                                     the panel's sound each tick, then flaseMe at once

@@ -1,0 +1,170 @@
+#include "app/ScreenBot.h"
+
+#include <cstdio>
+
+#include "app/Screenshot.h"
+#include "engine/input/InputSystem.h"
+#include "game/levels/Lacquer_CasualSelect.h"
+#include "game/levels/Lacquer_FadeSceneLoad.h"
+#include "game/levels/SceneNames.h"
+#include "game/state/SavedKeys.h"
+#include "platform/button.h"
+#include "platform/drawing.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/scenes.h"
+#include "platform/time.h"
+
+namespace lq::app {
+
+namespace {
+
+constexpr double kShotDelaySeconds = 1.2;  // the fade-in and pop-ins are over by then
+constexpr double kLookSeconds = 1.4;       // a player looks at a screen before tapping (after the shot)
+constexpr double kShownSeconds = 1.0;      // a button that just appeared is still popping in
+
+std::string at() {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", Time::time());
+    return " at frame " + std::to_string(Time::frameCount()) + " (" + text + " s)";
+}
+
+std::string fileName(std::string name) {
+    for (char& c : name)
+        if (c == ' ') c = '-';
+    return name;
+}
+
+bool onScreen(Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(Screen::width()) &&
+           p.y < static_cast<float>(Screen::height());
+}
+
+GameObject named(std::string_view name) { return GameObject::find(name); }
+
+}  // namespace
+
+ScreenBot::ScreenBot(ScreenBotSettings settings) : settings_(std::move(settings)) {}
+
+Progress ScreenBot::poll() {
+    if (!error_.empty()) return Progress::Failed;
+    engine::InputSystem* input = engine::InputSystem::current();
+    if (!input) {
+        error_ = "the engine has no input installed";
+        return Progress::Failed;
+    }
+    noteScreen();
+    if (shotAt_ && Time::time() >= *shotAt_) {
+        shotAt_.reset();
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d-", screens_);
+        if (!writeScreenshot(settings_.shotDir / (name + fileName(screen_) + ".png"), error_)) return Progress::Failed;
+    }
+    if (tap_) {
+        if (tap_->step(input->queue(), k_++) == Progress::Running) return Progress::Running;
+        tap_.reset();
+    }
+    if (Time::time() - lastProgress_ > settings_.stuckSeconds) {
+        error_ = "stuck on " + screen_ + " (no progress for " + std::to_string(static_cast<int>(settings_.stuckSeconds)) +
+                 " s)";
+        return Progress::Failed;
+    }
+    if (Time::time() < waitUntil_) return Progress::Running;
+    return act();
+}
+
+// A new screen: another scene, or the same one loaded again (its fade loader is new).
+void ScreenBot::noteScreen() {
+    const ComponentId loader = Lacquer_FadeSceneLoad::Instance.id();
+    const uint64_t key = (static_cast<uint64_t>(loader.generation) << 32) | loader.index;
+    const std::string name = SceneManager::activeSceneName();
+    if (!Lacquer_FadeSceneLoad::Instance || (name == screen_ && key == screenKey_)) return;
+    screen_ = name;
+    screenKey_ = key;
+    ++screens_;
+    screenSince_ = lastProgress_ = Time::time();
+    waitUntil_ = Time::time() + kLookSeconds;
+    player_.reset();
+    levelComplete_ = false;
+    log::info("autoplay: screen " + name + at());
+    if (!settings_.shotDir.empty()) shotAt_ = Time::time() + kShotDelaySeconds;
+}
+
+bool ScreenBot::tapWhenShown(GameObject target, double settle) {
+    if (!target || !target.activeInHierarchy() || Lacquer_FadeSceneLoad::isLoading()) {
+        shown_ = {};
+        return false;
+    }
+    if (!(shown_ == target)) {
+        shown_ = target;
+        shownSince_ = Time::time();
+    }
+    if (Time::time() - shownSince_ < kShownSeconds) return false;
+    const Button* button = target.getComponent<Button>();
+    if (button && !button->interactable) return false;
+    const std::optional<Vec2> p = engine::screenPositionOf(target);
+    if (!p || !onScreen(*p)) return false;
+    tap_ = TouchPath::tap(*p);
+    k_ = 0;
+    waitUntil_ = Time::time() + settle;
+    lastProgress_ = Time::time();
+    return true;
+}
+
+// The card of the newest open matching level.
+GameObject ScreenBot::levelCard() const {
+    const int newest = PlayerPrefs::getInt(SavedKeys::kLevelName1);
+    for (Lacquer_CasualSelect* card : findObjectsOfType<Lacquer_CasualSelect>(true))
+        if (!card->parent && !card->isSpecial && card->childNumber == newest) return card->gameObject();
+    return {};
+}
+
+// The card when it is on the screen, else the page button towards it.
+bool ScreenBot::tapCard(GameObject card) {
+    const std::optional<Vec2> p = card ? engine::screenPositionOf(card) : std::nullopt;
+    if (!p) return false;
+    if (onScreen(*p)) return tapWhenShown(card);
+    return tapWhenShown(named(p->x > static_cast<float>(Screen::width()) / 2 ? "Next" : "Prev"));
+}
+
+Progress ScreenBot::playLevel() {
+    if (!levelComplete_) {
+        if (!player_) {
+            AutoPlaySettings settings;
+            if (!settings_.shotDir.empty())
+                settings.shotDir = settings_.shotDir / ("level-" + std::to_string(levelsDone_ + 1));
+            player_ = std::make_unique<AutoPlayer>(std::move(settings));
+        }
+        const Progress progress = player_->poll();
+        if (progress == Progress::Failed) error_ = player_->error();
+        if (progress != Progress::Done) {
+            lastProgress_ = Time::time();
+            return progress;
+        }
+        levelComplete_ = true;
+        ++levelsDone_;
+        log::info("autoplay: level " + std::to_string(levelsDone_) + " of " + std::to_string(settings_.levels) +
+                  " complete" + at());
+        if (levelsDone_ >= settings_.levels) return Progress::Done;
+        waitUntil_ = Time::time() + kLookSeconds;
+        return Progress::Running;
+    }
+    // The coin panel pops in after the finished hand has shown: collect once it is up.
+    tapWhenShown(named("NoThanks"), 2);
+    return Progress::Running;
+}
+
+Progress ScreenBot::act() {
+    if (screen_ == SceneNames::kMatchingPlay) return playLevel();
+    if (screen_ == SceneNames::kMenu) tapWhenShown(named("Play"));
+    else if (screen_ == SceneNames::kScreenSelection) tapWhenShown(named("Matching"));
+    else if (screen_ == SceneNames::kMatchingSelection) {
+        tapCard(levelCard());
+    } else if (screen_ == SceneNames::kSpecialSelection || screen_ == SceneNames::kMap ||
+               screen_ == SceneNames::kFreeHand) {
+        tapWhenShown(named("Back"));
+    }
+    return Progress::Running;
+}
+
+}  // namespace lq::app

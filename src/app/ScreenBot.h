@@ -1,0 +1,70 @@
+#pragma once
+// The player bot across the game's screens: from wherever the run is (the splash, a menu, a
+// selection screen or a level) it taps its way into the current matching level, plays it
+// with the level bot (AutoPlayer), collects the coins of the level-end panel and goes on,
+// until it has finished `levels` levels. It taps buttons where they are drawn, one touch at a
+// time through the script's finger; it never calls a handler.
+//
+// Contract
+// - Main thread only; poll() once before every frame.
+// - On each screen: the menu's "Play"; the main selection's "Matching" card; on the
+//   matching selection the card of the newest open level ("levelName1"), paging there with
+//   the "Next"/"Prev" buttons if it is not shown; in a level, the level bot, then the panel's
+//   "NoThanks" once it is up. A button is tapped once it has been shown for a second (its
+//   pop-in is over). Splash and loading screens are waited out.
+// - Log lines: "autoplay: screen <name> at frame F (T s)" for each screen (a reloaded play
+//   scene counts again) and "autoplay: level K of N complete at ..." for each level.
+// - With a shot folder: "NN-<screen>.png" 1.2 s after each screen opens (spaces as '-') and
+//   the level bot's shots of level K under "level-K/".
+// - Failure: the level bot's, or "stuck on <screen> (no progress for N s)" when a screen
+//   neither changes nor lets the bot act for stuckSeconds.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AutoPlayer.h"
+#include "app/Script.h"
+#include "app/TouchPath.h"
+#include "platform/scene.h"
+
+namespace lq::app {
+
+struct ScreenBotSettings {
+    int levels = 1;
+    double stuckSeconds = 30;
+    std::filesystem::path shotDir;  // empty: no screenshots
+};
+
+class ScreenBot {
+public:
+    explicit ScreenBot(ScreenBotSettings settings);
+
+    Progress poll();
+    const std::string& error() const { return error_; }
+
+private:
+    void noteScreen();
+    Progress act();
+    bool tapWhenShown(GameObject target, double settle = 1.0);
+    GameObject levelCard() const;
+    bool tapCard(GameObject card);
+    Progress playLevel();
+
+    ScreenBotSettings settings_;
+    std::string error_;
+    std::string screen_;
+    uint64_t screenKey_ = 0;
+    double screenSince_ = 0, lastProgress_ = 0;
+    int screens_ = 0, levelsDone_ = 0;
+    std::optional<double> shotAt_;
+    std::unique_ptr<AutoPlayer> player_;
+    bool levelComplete_ = false;
+    GameObject shown_;  // the button last found shown, and since when
+    double shownSince_ = 0;
+    std::optional<TouchPath> tap_;
+    int64_t k_ = 0;
+    double waitUntil_ = 0;
+};
+
+}  // namespace lq::app
