@@ -51,6 +51,7 @@
 #include "game/levels/Lacquer_LevelEndCoins.h"
 #include "game/levels/Lacquer_ScrollSnapRect.h"
 #include "game/adglue/Lacquer_AdsDefination.h"
+#include "game/state/Lacquer_CameraFit.h"
 #include "game/levels/Lacquer_DialogEnable.h"
 #include "game/levels/Lacquer_DialogueBaseClass.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
@@ -200,6 +201,7 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<RewardAdLoading>("RewardAdLoading");
     registry.add<ShowAdsLoading>("ShowAdsLoading");
     registry.add<Lacquer_AdsDefination>("Lacquer_AdsDefination");
+    registry.add<Lacquer_CameraFit>("Lacquer_CameraFit");
     registry.add<Lacquer_GameEvents>("Lacquer_GameEvents");
 
     // Monetization runtime (its host object "MonetizationObject")

@@ -353,7 +353,7 @@ def selection(title, names, special, per_page, columns, bg):
         obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo")]),
         canvas([
             background(bg), bar,
-            obj("Pages", rect((720, 860), (0, -50)),
+            obj("Pages", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, 860], "anchoredPosition": [0, -50]},
                 [image(color=[1, 1, 1, 0]),
                  comp("ScrollRect", content=ref(content), vertical=False, inertia=False),
                  comp("Lacquer_ScrollSnapRect", prevButton=ref(prev), nextButton=ref(nxt),
@@ -419,6 +419,12 @@ def free_hand():
 PLAY_PARTS = ["AdsDefination", "Rewards", "ScreensCanvas"]
 
 
+def fit_play_camera(objects):
+    for o in objects:
+        if o.get("name") == "Main Camera" and not any(c["type"] == "Lacquer_CameraFit" for c in o["components"]):
+            o["components"].append(comp("Lacquer_CameraFit"))
+
+
 def level_end():
     """The level-end coin panel: 150 coins, or 300 after a video; then the next level."""
     panel, body, video, nothanks = ids("end"), ids("body"), ids("video"), ids("thanks")
@@ -476,6 +482,7 @@ def patch_play():
     with open(path) as f:
         content = json.load(f)
     content["objects"] = [o for o in content["objects"] if o.get("name") not in PLAY_PARTS] + play_parts()
+    fit_play_camera(content["objects"])
     write("Lacquer_05 MatchingPlay", content)
 
 

@@ -4,6 +4,7 @@
 
 #include "game/effects/Lacquer_BgChange.h"
 #include "game/state/Lacquer_AppController.h"
+#include "game/state/Lacquer_CameraFit.h"
 #include "platform/drawing.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -59,7 +60,10 @@ void Lacquer_LoadingForEveryScene::placeLevel() {
     const lq::GameObject hand = lq::GameObject::instantiate(prefab);
     auto* canvas = hand.getComponent<lq::Canvas>();
     if (!canvas) throw std::runtime_error("the level hand \"" + path + "\" has no Canvas");
-    if (auto* scaler = hand.getComponent<lq::CanvasScaler>()) scaler->referenceResolution = {720, 1280};
+    if (auto* scaler = hand.getComponent<lq::CanvasScaler>()) {
+        scaler->referenceResolution = {720, 1280};
+        scaler->matchWidthOrHeight = Lacquer_CameraFit::matchFor(Lacquer_CameraFit::screenAspect());
+    }
     canvas->worldCamera = lq::Camera::main();
     const lq::Transform backdrop = hand.transform().child(0);
     if (backdrop && backdrop.childCount() > 1) backdrop.child(1).gameObject().addComponent<Lacquer_BgChange>();

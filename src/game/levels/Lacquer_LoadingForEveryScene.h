@@ -9,7 +9,8 @@
 // - Start with MatchScene: instantiates the prefab "Lacquer/03 Level/Special/" + levelName
 //   (specialLevel) or "Lacquer/03 Level/" + levelName, or "Lacquer/03 Level/01 puppy" when
 //   that resource does not exist; gives the hand's Canvas the main camera and its
-//   CanvasScaler the reference resolution 720 x 1280; when the hand's first child has more
+//   CanvasScaler the reference resolution 720 x 1280 and the weight that keeps it at 100 units
+//   a world unit under the fitted camera (Lacquer_CameraFit::matchFor); when the hand's first child has more
 //   than one child, that child's second child gets a Lacquer_BgChange; then hides the
 //   overlay. A failure on the way (no fallback prefab, no Canvas on the hand's root) is
 //   logged as one error line and the overlay stays.

@@ -74,6 +74,8 @@ int Lacquer_ScrollSnapRect::pageOfProgress() const {
 void Lacquer_ScrollSnapRect::SetPagePositions() {
     const lq::Transform::Rect view = transform().rect();
     const int w = static_cast<int>(view.width), h = static_cast<int>(view.height);
+    _laidOutWidth = w;
+    _laidOutHeight = h;
     const int n = _pageCount;
     _pagePositions.clear();
     if (!_container) return;
@@ -128,7 +130,14 @@ void Lacquer_ScrollSnapRect::NextScreen() { LerpToPage(_currentPage + 1); }
 void Lacquer_ScrollSnapRect::PreviousScreen() { LerpToPage(_currentPage - 1); }
 
 void Lacquer_ScrollSnapRect::update() {
-    if (!_lerp || !_container) return;
+    if (!_container) return;
+    const lq::Transform::Rect view = transform().rect();
+    if (static_cast<int>(view.width) != _laidOutWidth || static_cast<int>(view.height) != _laidOutHeight) {
+        SetPagePositions();
+        if (_lerp) LerpToPage(_currentPage);
+        else SetPage(_currentPage);
+    }
+    if (!_lerp) return;
     const float k = std::clamp(decelerationRate * lq::Time::deltaTime(), 0.0f, 1.0f);
     const lq::Vec2 p = containerPosition();
     setContainerPosition({p.x + (_lerpTo.x - p.x) * k, p.y + (_lerpTo.y - p.y) * k});

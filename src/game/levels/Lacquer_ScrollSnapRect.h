@@ -15,6 +15,8 @@
 //   (startingPage, or the page holding level "progressKey" when that key is named, with
 //   levels counted over the pages' children) shows at once; the step buttons get their
 //   listeners; icons are set up.
+// - When the viewport's size changes (another screen shape), the pages are laid out again
+//   and the current page shown.
 // - LerpToPage(i): i clamped; glides there; the previous button is interactable exactly
 //   when i != 0, the next one when i + 1 != n.
 // - Every frame while gliding: the content moves decelerationRate * frame time (at most 1)
@@ -97,6 +99,7 @@ private:
     lq::Ref<lq::ScrollRect> _scrollRect;
     lq::Transform _container;
     int _fastSwipeThresholdMaxLimit = 0;
+    int _laidOutWidth = -1, _laidOutHeight = -1;
     bool _horizontal = true;
     int _pageCount = 0, _currentPage = 0;
     bool _lerp = false;
