@@ -1,0 +1,155 @@
+// The coin panel's awards and the rewards of the rewarded-video buttons.
+#include <gtest/gtest.h>
+
+#include "ScreensFixture.h"
+#include "game/levels/Lacquer_RewardedVideoAdCaller.h"
+#include "game/state/SavedKeys.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/ui.h"
+
+namespace lq::test {
+namespace {
+
+struct Coins : ScreensFixture {
+    Lacquer_CoinAdding* panel = nullptr;
+    Text* counter = nullptr;
+
+    // The level-end panel as the play scene has it: the panel and its video button on one
+    // object, a counter beside the sparkle object.
+    void make(const char* sceneName = "Lacquer_05 MatchingPlay") {
+        open(sceneName);
+        GameObject row = GameObject::create("Counter");
+        GameObject amount = GameObject::create("Amount");
+        amount.transform().setParent(row.transform());
+        counter = amount.addComponent<Text>();
+        GameObject sparkle = GameObject::create("Sparkle");
+        sparkle.transform().setParent(row.transform());
+        GameObject coin = GameObject::create("Coin");
+        coin.setActive(false);
+        GameObject video = GameObject::create("DoubleCoins");
+        panel = video.addComponent<Lacquer_CoinAdding>();
+        panel->levelComplete = true;
+        panel->particals = sparkle;
+        panel->coin = coin;
+        panel->coin1 = coin;
+        video.addComponent<Lacquer_RewardedVideoAdCaller>()->HomeDialog = true;
+        engine.step();
+    }
+    static void saved(int level, int level1, int candy, int coins) {
+        PlayerPrefs::setInt(SavedKeys::kLevelName, level);
+        PlayerPrefs::setInt(SavedKeys::kLevelName1, level1);
+        PlayerPrefs::setInt(SavedKeys::kCandy, candy);
+        PlayerPrefs::setInt(SavedKeys::kTotalCoin, coins);
+    }
+    static std::string keys() {
+        return std::to_string(PlayerPrefs::getInt(SavedKeys::kLevelName)) + " " +
+               std::to_string(PlayerPrefs::getInt(SavedKeys::kLevelName1)) + " " +
+               std::to_string(PlayerPrefs::getInt(SavedKeys::kCandy)) + " " +
+               std::to_string(PlayerPrefs::getInt(SavedKeys::kTotalCoin));
+    }
+};
+
+// The level end pays 150, or 300 after the video, and goes on: the next matching level, or
+// back to the special selection (a special level never moves the matching keys or "candy").
+TEST_F(Coins, TheLevelEndPaysAndMovesOn) {
+    const struct {
+        bool special, video;
+        const char* level;
+        const char* keysAfter;
+        const char* next;
+        const char* scene;
+    } cases[] = {
+        {false, false, "05 colorfullseven", "6 6 3 250", "06 clouds", "Lacquer_05 MatchingPlay"},
+        {false, true, "05 colorfullseven", "6 6 3 400", "06 clouds", "Lacquer_05 MatchingPlay"},
+        {true, false, "03 candytwo", "5 5 3 250", "03 candytwo", "Lacquer_04 SpecialDesign"},
+        {true, true, "03 candytwo", "5 5 3 400", "03 candytwo", "Lacquer_04 SpecialDesign"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + (c.video ? " with the video" : " plain"));
+        freshLaunch();
+        saved(5, 5, 3, 100);
+        Lacquer_AppController::levelName = c.level;
+        Lacquer_AppController::specialLevel = c.special;
+        make();
+        if (c.video) panel->gameObject().getComponent<Lacquer_RewardedVideoAdCaller>()->VideoWatches();
+        else panel->NoThanks();
+        EXPECT_EQ(keys(), c.keysAfter) << "paid and advanced at once";
+        run(0.5);
+        EXPECT_NE(counter->text, "100") << "the counter counts up";
+        run(c.video ? 4.0 : 2.5);
+        EXPECT_EQ(counter->text, c.video ? "400" : "250");
+        run(1.5);
+        EXPECT_EQ(scene(), c.scene);
+        EXPECT_EQ(Lacquer_AppController::levelName, c.next);
+        EXPECT_FALSE(Lacquer_AppController::specialLevel);
+    }
+}
+
+// Coins are paid once: a video reward after "No thanks" pays nothing more, and leaving the
+// scene in the middle of the counting has paid the whole award.
+TEST_F(Coins, AnAwardIsPaidExactlyOnce) {
+    saved(5, 5, 3, 100);
+    make();
+    panel->NoThanks();
+    log::Capture log;
+    panel->gameObject().getComponent<Lacquer_RewardedVideoAdCaller>()->VideoWatches();
+    EXPECT_TRUE(log.contains("an award is being paid; 300 more refused"));
+    run(0.3);
+    open("Lacquer_04 ScreenSelection 1");  // gone in the middle of the counting
+    EXPECT_EQ(keys(), "6 6 3 250");
+    EXPECT_FALSE(Lacquer_CoinAdding::awarding);
+}
+
+TEST_F(Coins, TheDailyRewardPays140ThenReturnsToTheMainSelection) {
+    saved(1, 1, 1, 10);
+    make("Lacquer_03 ScreenSelection");
+    panel->levelComplete = false;
+    panel->DailyReward = true;
+    panel->StartDailyReward();
+    EXPECT_EQ(PlayerPrefs::getInt(SavedKeys::kTotalCoin), 150);
+    run(2.2);
+    EXPECT_EQ(counter->text, "150");
+    run(2.5);
+    EXPECT_EQ(scene(), "Lacquer_03 ScreenSelection");
+    EXPECT_EQ(keys(), "1 1 1 150");
+}
+
+// Skipping a level by video: the newest level moves the progress on; an older one plays the
+// next entry; the last level of a table is played again.
+TEST_F(Coins, SkippingALevelGoesToTheNextOne) {
+    const struct {
+        bool special;
+        const char* level;
+        int level1, candy;
+        const char* keysAfter;
+        const char* next;
+    } cases[] = {
+        {false, "05 colorfullseven", 5, 1, "6 6 1 0", "06 clouds"},
+        {false, "05 colorfullseven", 8, 1, "8 8 1 0", "06 clouds"},
+        {false, "34 glitterfour", 34, 1, "34 34 1 0", "34 glitterfour"},
+        {true, "03 candytwo", 8, 3, "8 8 4 0", "04 candyone"},
+        {true, "03 candytwo", 8, 9, "8 8 9 0", "04 candyone"},
+        {true, "27 unicorntwo", 8, 27, "8 8 27 0", "27 unicorntwo"},
+        {false, "xx bogus", 8, 1, "8 8 1 0", ""},  // not in the table: entry 0, the play scene's fallback
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        freshLaunch();
+        saved(c.level1, c.level1, c.candy, 0);
+        Lacquer_AppController::levelName = c.level;
+        Lacquer_AppController::specialLevel = c.special;
+        open("Lacquer_05 MatchingPlay");
+        GameObject skip = GameObject::create("Skip");
+        skip.addComponent<Lacquer_RewardedVideoAdCaller>()->skip = true;
+        skip.getComponent<Lacquer_RewardedVideoAdCaller>()->VideoWatches();
+        EXPECT_EQ(keys(), c.keysAfter);
+        EXPECT_EQ(Lacquer_AppController::levelName, c.next);
+        GameObject marker = GameObject::find("Marker");
+        engine.step();
+        EXPECT_FALSE(marker) << "the play scene loads again at once";
+    }
+}
+
+}  // namespace
+}  // namespace lq::test
