@@ -8,6 +8,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/ScreenBot.h"
+#include "platform/prefs.h"
 #include "app/Prefs.h"
 #include "app/Screenshot.h"
 #include "app/Script.h"
@@ -287,6 +288,18 @@ Action expectPrefLine(ArgReader& args) {
     return [key, op, want](ScriptRunner& r) { return expectPref(r, key, *op, want); };
 }
 
+// Writes an integer key, as a returning player's earlier runs would have.
+Action setPref(ArgReader& args) {
+    const std::string key = args.word("KEY");
+    const double value = args.number("VALUE");
+    if (args.ok() && value != static_cast<int>(value)) args.fail("VALUE must be a whole number");
+    args.finish();
+    return [key, value = static_cast<int>(value)](ScriptRunner&) {
+        PlayerPrefs::setInt(key, value);
+        return Progress::Done;
+    };
+}
+
 Action logLine(ArgReader& args) {
     const std::string text = args.rest("TEXT");
     return [text](ScriptRunner&) {
@@ -390,6 +403,7 @@ const std::vector<Command>& scriptCommands() {
         {"dump",           "FILE",                dump},
         {"shot",           "FILE",                shot},
         {"expect-pref",    "KEY OP VALUE",        expectPrefLine},
+        {"set-pref",       "KEY VALUE",           setPref},
         {"log",            "TEXT",                logLine},
         {"tap",            "X Y",                 tap},
         {"drag",           "X1 Y1 X2 Y2 SECONDS", drag},
