@@ -6,22 +6,22 @@
 #include "platform/button.h"
 #include "platform/physics2d.h"
 #include "platform/scroll_rect.h"
-#include "game/demo/DemoCounter.h"
-#include "game/demo/DemoDraggable.h"
-#include "game/demo/DemoMessenger.h"
-#include "game/demo/DemoPicture.h"
-#include "game/demo/DemoPulse.h"
-#include "game/demo/DemoReceiver.h"
-#include "game/demo/DemoSceneSwitch.h"
-#include "game/demo/DemoSparkle.h"
-#include "game/demo/DemoSpinner.h"
-#include "game/demo/DemoSurvivor.h"
-#include "game/demo/DemoTone.h"
+#include "examples/DemoCounter.h"
+#include "examples/DemoDraggable.h"
+#include "examples/DemoMessenger.h"
+#include "examples/DemoPicture.h"
+#include "examples/DemoPulse.h"
+#include "examples/DemoReceiver.h"
+#include "examples/DemoSceneSwitch.h"
+#include "examples/DemoSparkle.h"
+#include "examples/DemoSpinner.h"
+#include "examples/DemoSurvivor.h"
+#include "examples/DemoTone.h"
 #include "game/adglue/AdsTimerAndCallBack.h"
 #include "game/adglue/Lacquer_GameEvents.h"
 #include "game/adglue/RewardAdLoading.h"
 #include "game/adglue/ShowAdsLoading.h"
-#include "game/demo/DemoNailPicture.h"
+#include "examples/DemoNailPicture.h"
 #include "game/completion/Lacquer_MatchComplete.h"
 #include "game/manicure/FingerArrival.h"
 #include "game/manicure/Lacquer_AnimationFunctionCalling.h"
@@ -111,7 +111,7 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<EventTrigger>("EventTrigger");
     registry.add<ScrollRect>("ScrollRect");
 
-    // Demo (content/scenes/Showcase.scene, Demo.scene, DemoNext.scene)
+    // Engine examples (src/examples: the Showcase, Demo and DemoNext scenes)
     registry.add<DemoCounter>("DemoCounter");
     registry.add<DemoDraggable>("DemoDraggable");
     registry.add<DemoMessenger>("DemoMessenger");

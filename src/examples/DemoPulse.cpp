@@ -1,4 +1,4 @@
-#include "game/demo/DemoPulse.h"
+#include "examples/DemoPulse.h"
 
 #include "platform/tween.h"
 

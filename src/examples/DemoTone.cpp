@@ -1,4 +1,4 @@
-#include "game/demo/DemoTone.h"
+#include "examples/DemoTone.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/demo/DemoCounter.h"
+#include "examples/DemoCounter.h"
 
 #include "platform/log.h"
 #include "platform/prefs.h"

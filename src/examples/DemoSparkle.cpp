@@ -1,4 +1,4 @@
-#include "game/demo/DemoSparkle.h"
+#include "examples/DemoSparkle.h"
 
 #include <string>
 

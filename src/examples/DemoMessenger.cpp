@@ -1,4 +1,4 @@
-#include "game/demo/DemoMessenger.h"
+#include "examples/DemoMessenger.h"
 
 #include "platform/log.h"
 

@@ -1,4 +1,4 @@
-#include "game/demo/DemoSceneSwitch.h"
+#include "examples/DemoSceneSwitch.h"
 
 #include "platform/log.h"
 #include "platform/scenes.h"

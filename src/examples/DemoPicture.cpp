@@ -1,4 +1,4 @@
-#include "game/demo/DemoPicture.h"
+#include "examples/DemoPicture.h"
 
 #include <algorithm>
 #include <array>

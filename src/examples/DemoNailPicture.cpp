@@ -1,4 +1,4 @@
-#include "game/demo/DemoNailPicture.h"
+#include "examples/DemoNailPicture.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "game/demo/DemoSurvivor.h"
+#include "examples/DemoSurvivor.h"
 
 #include "platform/log.h"
 #include "platform/prefs.h"

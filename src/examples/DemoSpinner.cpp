@@ -1,4 +1,4 @@
-#include "game/demo/DemoSpinner.h"
+#include "examples/DemoSpinner.h"
 
 #include <string>
 

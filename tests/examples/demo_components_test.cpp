@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/ui/UiFixture.h"
-#include "game/demo/DemoDraggable.h"
-#include "game/demo/DemoPicture.h"
-#include "game/demo/DemoTone.h"
+#include "examples/DemoDraggable.h"
+#include "examples/DemoPicture.h"
+#include "examples/DemoTone.h"
 #include "platform/log.h"
 #include "platform/particles.h"
 

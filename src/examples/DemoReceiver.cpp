@@ -1,4 +1,4 @@
-#include "game/demo/DemoReceiver.h"
+#include "examples/DemoReceiver.h"
 
 #include "platform/log.h"
 

@@ -1,4 +1,4 @@
-#include "game/demo/DemoDraggable.h"
+#include "examples/DemoDraggable.h"
 
 #include <cmath>
 #include <string>
