@@ -101,10 +101,6 @@ int runProgram(const std::vector<std::string>& args) {
     engine::EngineConfig config;
     config.realTime = !options->headless;
     engine::Engine engine(config);
-    startStandIns(engine, *options);
-    const struct StandInsRun {
-        ~StandInsRun() { sdk::stopStandIns(); }
-    } standInsRun;
     registerComponentTypes(engine.registry());
     engine::installDrawing(engine, options->screenWidth, options->screenHeight);
     engine::installInput(engine);
@@ -115,6 +111,10 @@ int runProgram(const std::vector<std::string>& args) {
     engine::AudioSettings audio;
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
     engine::installAudio(engine, audio);
+    startStandIns(engine, *options);  // after drawing and input: the ads draw and take touches
+    const struct StandInsRun {
+        ~StandInsRun() { sdk::stopStandIns(); }
+    } standInsRun;
     startRuntimeAfterFirstScene();
     std::optional<std::string> scene = options->scene;
     const std::string& level = options->autoplay.empty() ? options->level : options->autoplay;

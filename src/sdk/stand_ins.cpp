@@ -1,5 +1,10 @@
 #include "sdk/stand_ins.h"
 
+#include "sdk/admob/admob_stand_in.h"
+#include "sdk/ads/ad_behaviour.h"
+#include "sdk/ads/ad_screen.h"
+#include "sdk/ads/network_stand_in.h"
+#include "sdk/applovin/applovin_stand_in.h"
 #include "sdk/common/clock.h"
 #include "sdk/common/records.h"
 #include "sdk/common/settings.h"
@@ -13,16 +18,24 @@ namespace {
 std::vector<SettingsSection> sections() {
     return {
         settingsSection("remoteConfig", &firebase::readRemoteConfigSettings, &firebase::setRemoteConfigBehaviour),
+        settingsSection("admob", &ads::readNetworkBehaviour, &admob::setAdmobBehaviour),
+        settingsSection("applovin", &ads::readNetworkBehaviour, &applovin::setApplovinBehaviour),
     };
 }
 
 // Every stand-in back to a fresh process: no pending callbacks, nothing loaded.
-void resetAll() { firebase::resetRemoteConfig(); }
+void resetAll() {
+    firebase::resetRemoteConfig();
+    admob::resetAdmob();
+    applovin::resetApplovin();
+    ads::AdScreen::clear();
+}
 
 }  // namespace
 
 void startStandIns(const StandInsStart& start) {
     resetAll();
+    ads::NetworkStandIn::setInteractive(start.window);
     Records::setFolder(start.recordsFolder);
     StandInSettings::setSections(sections());
     const std::filesystem::path file =
@@ -30,6 +43,9 @@ void startStandIns(const StandInsStart& start) {
     StandInSettings::load(file);
 }
 
-void stopStandIns() { SdkClock::undrive(); }
+void stopStandIns() {
+    resetAll();
+    SdkClock::undrive();
+}
 
 }  // namespace lq::sdk
