@@ -110,7 +110,7 @@ int runProgram(const std::vector<std::string>& args) {
     engine::AudioSettings audio;
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
     engine::installAudio(engine, audio);
-    startRuntimeAfterFirstScene(engine.config().contentDir);
+    startRuntime(engine.config().contentDir);
     std::optional<std::string> scene = options->scene;
     const std::string& level = options->autoplay.empty() ? options->level : options->autoplay;
     if (!level.empty()) scene = levelScene(engine, *options, level);

@@ -1,12 +1,11 @@
 #pragma once
-// Starts the monetization runtime after the first scene has loaded: its host object and
-// the remote configuration, fetched by the Remote Config stand-in from
-// content/sdk/remote_config.json. The runtime's own start-up sequence takes this place
-// once it exists.
+// Hooks the monetization runtime's two load-time entries into the first scene's load
+// (MonetizationInitializeOnLoad: activate before it, onGameInitialized after it) and sets
+// the SDK stand-ins up for the run.
 #include <string>
 
 namespace lq::app {
 
-void startRuntimeAfterFirstScene(const std::string& contentDir);
+void startRuntime(const std::string& contentDir);
 
 }  // namespace lq::app
