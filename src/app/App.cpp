@@ -75,20 +75,20 @@ int runProgram(const std::vector<std::string>& args) {
     const std::optional<Options> options = parseOptions(args, error);
     if (!options) {
         log::error(error);
-        std::fputs(kUsage, stderr);
+        std::fputs(usage().c_str(), stderr);
         return kExitUsage;
     }
     if (options->help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(usage().c_str(), stdout);
         return kExitOk;
     }
-    if (!options->autoplay.empty() && !options->script.empty()) {
+    if (options->autoplay && !options->script.empty()) {
         log::error("--autoplay and --script cannot be used together");
-        std::fputs(kUsage, stderr);
+        std::fputs(usage().c_str(), stderr);
         return kExitUsage;
     }
     std::optional<Script> script;
-    if (!options->autoplay.empty()) {
+    if (options->autoplay) {
         script = autoplayScript(error);
     } else if (!options->script.empty() && !(script = loadScript(options->script, error))) {
         log::error(error);
@@ -112,7 +112,7 @@ int runProgram(const std::vector<std::string>& args) {
     engine::installAudio(engine, audio);
     startRuntime(engine.config().contentDir);
     std::optional<std::string> scene = options->scene;
-    const std::string& level = options->autoplay.empty() ? options->level : options->autoplay;
+    const std::string& level = options->autoplayLevel.empty() ? options->level : options->autoplayLevel;
     if (!level.empty()) scene = levelScene(engine, *options, level);
     if (!scene || !loadFirstScene(engine, *scene)) return kExitNoStart;
 

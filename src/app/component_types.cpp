@@ -39,6 +39,8 @@
 #include "game/painting/Lacquer_ColorAppear.h"
 #include "game/painting/Lacquer_ColorAppearBackUp.h"
 #include "game/effects/Lacquer_BgChange.h"
+#include "game/levels/Lacquer_DialogEnable.h"
+#include "game/levels/Lacquer_DialogueBaseClass.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
 #include "game/levels/Lacquer_LoadingForEveryScene.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
@@ -142,6 +144,8 @@ void registerComponentTypes(lq::engine::Registry& registry) {
 
     // Game: levels, coins and rewards
     registry.add<Lacquer_LoadingForEveryScene>("Lacquer_LoadingForEveryScene");
+    registry.add<Lacquer_DialogueBaseClass>("Lacquer_DialogueBaseClass");
+    registry.add<Lacquer_DialogEnable>("Lacquer_DialogEnable");
     registry.add<Lacquer_InilizationRewardedVideo>("Lacquer_InilizationRewardedVideo");
     registry.add<Lacquer_RewardedVideoAdCaller>("Lacquer_RewardedVideoAdCaller");
 
