@@ -1,5 +1,6 @@
 #include "monetization/runtime/InternetPanelManager.h"
 
+#include <memory>
 #include <optional>
 
 #include "monetization/remoteconfig/remote_config_manager.h"
@@ -59,10 +60,13 @@ void InternetPanelManager::onRetryButtonClicked() {
 }
 
 ITickable* InternetPanelManager::connectivityCheck() {
-    static InternetPanelManager watcher;
+    static std::unique_ptr<InternetPanelManager> watcher;
+    watcher = std::make_unique<InternetPanelManager>();  // a new host gets a new watcher
+    gPanel = {};
+    gPanelLive = false;
     const bool ticked = configuration().Visibility == InternetPanelConfiguration::PanelVisibility::UpdateLoop &&
                         RemoteConfigManager::configuration().ShowInternetPopup;
-    return ticked ? &watcher : nullptr;
+    return ticked ? watcher.get() : nullptr;
 }
 
 void InternetPanelManager::tick(const FrameTime& frame) {
