@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "monetization/remoteconfig/remote_config_manager.h"
 #include "monetization/runtime/InternetPanelObject.h"
@@ -60,13 +61,14 @@ void InternetPanelManager::onRetryButtonClicked() {
 }
 
 ITickable* InternetPanelManager::connectivityCheck() {
-    static std::unique_ptr<InternetPanelManager> watcher;
-    watcher = std::make_unique<InternetPanelManager>();  // a new host gets a new watcher
+    // A new host gets a new watcher; earlier ones stay, since their host may still tick them.
+    static std::vector<std::unique_ptr<InternetPanelManager>> watchers;
+    watchers.push_back(std::make_unique<InternetPanelManager>());
     gPanel = {};
     gPanelLive = false;
     const bool ticked = configuration().Visibility == InternetPanelConfiguration::PanelVisibility::UpdateLoop &&
                         RemoteConfigManager::configuration().ShowInternetPopup;
-    return ticked ? watcher.get() : nullptr;
+    return ticked ? watchers.back().get() : nullptr;
 }
 
 void InternetPanelManager::tick(const FrameTime& frame) {
