@@ -92,6 +92,7 @@ const Option kOptions[] = {
      }},
     {"--levels", "N", Arity::Value, "how many levels the bot plays in a row (default 1)",
      [](Options& o, const std::string& v) { return parseNumber(v, o.levels) && o.levels > 0; }},
+    {"--sdk", "FILE", Arity::Value, "the SDK stand-ins' settings file (docs/sdk.md)", text(&Options::sdkSettings)},
 };
 
 // Our own message for a value its reader refuses, carried through the parser.

@@ -22,6 +22,7 @@ struct Options {
     bool autoplay = false;       // the bot plays
     std::string autoplayLevel;   // the level the bot plays (as --level); empty: from the first scene
     int levels = 1;              // how many levels the bot plays in a row
+    std::string sdkSettings;  // the SDK stand-ins' settings file; empty: the default one
 };
 
 // The usage text printed by --help and after a bad argument.

@@ -1,28 +1,29 @@
 #include "app/RuntimeStart.h"
 
+#include "app/Options.h"
+#include "engine/Engine.h"
+#include "engine/device/DeviceSettings.h"
 #include "monetization/runtime/MonetizationInitializeOnLoad.h"
 #include "platform/scenes.h"
-#include "sdk/adjust/adjust_stand_in.h"
-#include "sdk/firebase/analytics_stand_in.h"
-#include "sdk/firebase/remote_config_stand_in.h"
-#include "sdk/ump/ump_stand_in.h"
+#include "sdk/common/clock.h"
+#include "sdk/stand_ins.h"
 
 namespace lq::app {
 
-void startRuntime(const std::string& contentDir) {
-    firebase::RemoteConfigBehaviour behaviour;
-    behaviour.valuesFile = contentDir + "/sdk/remote_config.json";
-    // Headless runs go faster than the wall clock: the stand-ins answer at once rather than
-    // after their usual delays.
-    behaviour.fetchDelay = {};
-    firebase::resetRemoteConfig(behaviour);
-    firebase::resetFirebaseAnalytics({firebase::DependencyStatus::Available, {}});
-    adjust::AdjustBehaviour adjustBehaviour;
-    adjustBehaviour.attributionDelay = {};
-    adjust::resetAdjust(adjustBehaviour);
-    ump::UmpBehaviour umpBehaviour;
-    umpBehaviour.updateDelay = {};
-    ump::resetUmp(umpBehaviour);
+void startStandIns(engine::Engine& engine, const Options& options) {
+    sdk::StandInsStart start;
+    start.settingsFile = options.sdkSettings;
+    start.contentDir = engine.config().contentDir;
+    start.recordsFolder = options.outGiven ? std::filesystem::path(options.outDir) : engine::dataDir() / "records";
+    sdk::startStandIns(start);
+    // First in the frame, so that whatever the frame asks of an SDK counts from its start.
+    engine.addSystem(engine::Phase::Input, [&engine] {
+        const engine::Clock& c = engine.clock();
+        sdk::SdkClock::publish({c.frameCount, c.time, c.unscaledTime});
+    });
+}
+
+void startRuntime() {
     SceneManager::addHook(LoadHook::BeforeFirstScene, &monetization::MonetizationInitializeOnLoad::activate);
     SceneManager::addHook(LoadHook::AfterFirstScene, &monetization::MonetizationInitializeOnLoad::onGameInitialized);
 }

@@ -29,7 +29,7 @@
 #include "platform/time.h"
 #include "sdk/adjust/adjust_stand_in.h"
 #include "sdk/appmetrica/appmetrica_stand_in.h"
-#include "sdk/common/call_journal.h"
+#include "sdk/common/records.h"
 #include "sdk/firebase/analytics_stand_in.h"
 #include "sdk/firebase/remote_config_stand_in.h"
 #include "sdk/gameanalytics/gameanalytics_stand_in.h"
@@ -77,7 +77,7 @@ protected:
         lq::ump::resetUmp(ump);
         lq::appmetrica::clearRecorded();
         lq::gameanalytics::resetGameAnalytics();
-        for (const char* sdk : {"firebase", "adjust", "ump", "device"}) lq::sdk::clearRecorded(sdk);
+        lq::sdk::Records::setFolder({});
         AnalyticsManager::dispose();
         RemoteConfigManager::dispose();
         MonetizationInitializeOnLoad::reset();
@@ -100,10 +100,13 @@ protected:
         return done();
     }
 
-    static std::vector<nlohmann::json> calls(const char* sdk, const std::string& name) {
+    // The SDK's recorded calls (or callbacks) of that name, oldest first.
+    static std::vector<nlohmann::json> calls(const char* sdk, const std::string& name, const char* kind = "call") {
         std::vector<nlohmann::json> out;
-        for (nlohmann::json& e : lq::sdk::recorded(sdk))
-            if (e["call"] == name) out.push_back(std::move(e));
+        for (const std::string& line : lq::sdk::Records::lines(sdk)) {
+            nlohmann::json e = nlohmann::json::parse(line);
+            if (e.value(kind, "") == name) out.push_back(std::move(e));
+        }
         return out;
     }
     static bool called(const char* sdk, const std::string& name) { return !calls(sdk, name).empty(); }

@@ -4,7 +4,8 @@
 
 #include "platform/log.h"
 #include "sdk/adjust/adjust_stand_in.h"
-#include "sdk/common/call_journal.h"
+#include "sdk/common/records.h"
+#include "sdk/common/settings.h"
 #include "sdk/common/worker.h"
 
 namespace lq::adjust {
@@ -46,21 +47,19 @@ std::string_view logLevelName(AdjustLogLevel level) {
 void Adjust::initSdk(const AdjustConfig& config) {
     if (config.appToken.empty()) {
         log::error("Adjust: no app token; the SDK does not start");
-        sdk::record(kSdk, {{"call", "initSdk"}, {"error", "missing app token"}});
+        sdk::recordCall(kSdk, "initSdk", {{"error", "missing app token"}});
         return;
     }
     State& s = state();
     std::lock_guard lock(s.mutex);
-    sdk::record(kSdk, {{"call", "initSdk"},
-                       {"appToken", config.appToken},
+    sdk::recordCall(kSdk, "initSdk", {{"appToken", config.appToken},
                        {"environment", environmentName(config.environment)},
                        {"logLevel", logLevelName(config.logLevel)}});
     if (s.started) return;
     s.started = true;
     if (!s.behaviour.deliverAttribution || !config.attributionChanged) return;
     s.worker.post(s.behaviour.attributionDelay, [a = s.behaviour.attribution, handler = config.attributionChanged] {
-        sdk::record(kSdk, {{"call", "attribution"},
-                           {"trackerName", a.trackerName},
+        sdk::recordCallback(kSdk, "attributionChanged", {{"trackerName", a.trackerName},
                            {"network", a.network},
                            {"campaign", a.campaign}});
         handler(a);
@@ -68,19 +67,35 @@ void Adjust::initSdk(const AdjustConfig& config) {
 }
 
 void Adjust::trackAdRevenue(const AdjustAdRevenue& r) {
-    nlohmann::json entry = {{"call", "trackAdRevenue"}, {"source", r.source},     {"currency", r.currency},
-                            {"placement", r.adRevenuePlacement}, {"network", r.adRevenueNetwork},
-                            {"unit", r.adRevenueUnit}};
-    entry["revenue"] = r.revenue ? nlohmann::json(*r.revenue) : nlohmann::json();
-    if (!started()) entry["dropped"] = true;
-    sdk::record(kSdk, std::move(entry));
+    sdk::RecordFields fields = {{"source", r.source}};
+    fields["revenue"] = r.revenue ? sdk::RecordFields(*r.revenue) : sdk::RecordFields();
+    fields["currency"] = r.currency;
+    fields["placement"] = r.adRevenuePlacement;
+    fields["network"] = r.adRevenueNetwork;
+    fields["unit"] = r.adRevenueUnit;
+    if (!started()) fields["dropped"] = true;
+    sdk::recordCall(kSdk, "trackAdRevenue", fields);
 }
 
 void Adjust::trackThirdPartySharing(const AdjustThirdPartySharing& sharing) {
-    nlohmann::json entry = {{"call", "trackThirdPartySharing"}, {"granularOptions", sharing.granularOptions}};
-    if (sharing.enabled) entry["enabled"] = *sharing.enabled;
-    if (!started()) entry["dropped"] = true;
-    sdk::record(kSdk, std::move(entry));
+    sdk::RecordFields fields = sdk::RecordFields::object();
+    if (sharing.enabled) fields["enabled"] = *sharing.enabled;
+    fields["granularOptions"] = sharing.granularOptions;
+    if (!started()) fields["dropped"] = true;
+    sdk::recordCall(kSdk, "trackThirdPartySharing", fields);
+}
+
+void setAdjustBehaviour(const AdjustBehaviour& behaviour) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.behaviour = behaviour;
+}
+
+void readAdjustSettings(sdk::SettingsReader& r, AdjustBehaviour& b) {
+    r.read("attribution", b.deliverAttribution);
+    r.seconds("attributionDelay", b.attributionDelay);
+    r.read("network", b.attribution.network);
+    b.attribution.trackerName = b.attribution.network;
 }
 
 void resetAdjust(const AdjustBehaviour& behaviour) {

@@ -1,16 +1,18 @@
 #pragma once
-// Settings of the Adjust stand-in.
+// Settings of the Adjust stand-in: the "adjust" section of the stand-ins' settings file;
+// its records are listed in docs/sdk.md.
 //
-// Records (sdk/common/call_journal.h, SDK "adjust"): "initSdk" {appToken, environment,
-// logLevel} (or {error} without a token), "attribution" {trackerName, network, campaign},
-// "trackAdRevenue" {source, revenue, currency, placement, network, unit, dropped},
-// "trackThirdPartySharing" {enabled (when set), granularOptions, dropped}.
-//
-// Contract: resetAdjust drops pending callbacks (waiting for a running one to end), forgets
-// the start, then applies the settings. Not from a callback.
+// Contract
+// - setAdjustBehaviour changes how later calls behave.
+// - resetAdjust drops pending callbacks (waiting for a running one to end), forgets the
+//   start, then applies the settings. Not from a callback.
 #include <chrono>
 
 #include "platform/sdk/adjust.h"
+
+namespace lq::sdk {
+class SettingsReader;
+}
 
 namespace lq::adjust {
 
@@ -21,5 +23,9 @@ struct AdjustBehaviour {
 };
 
 void resetAdjust(const AdjustBehaviour& behaviour = {});
+void setAdjustBehaviour(const AdjustBehaviour& behaviour);
+// "attribution" (deliver one after the start), "attributionDelay", "network" (the
+// attribution's network and tracker name).
+void readAdjustSettings(sdk::SettingsReader& reader, AdjustBehaviour& behaviour);
 
 }  // namespace lq::adjust

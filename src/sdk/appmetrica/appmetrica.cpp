@@ -5,7 +5,7 @@
 #include "platform/log.h"
 #include "platform/sdk/appmetrica.h"
 #include "sdk/appmetrica/appmetrica_stand_in.h"
-#include "sdk/common/call_journal.h"
+#include "sdk/common/records.h"
 
 namespace lq::appmetrica {
 namespace {
@@ -13,9 +13,9 @@ namespace {
 constexpr const char* kSdk = "appmetrica";
 std::atomic<bool> gActivated{false};
 
-void recordReport(nlohmann::json entry) {
-    if (!gActivated.load()) entry["dropped"] = true;
-    sdk::record(kSdk, std::move(entry));
+void recordReport(std::string_view call, sdk::RecordFields fields) {
+    if (!gActivated.load()) fields["dropped"] = true;
+    sdk::recordCall(kSdk, call, fields);
 }
 
 }  // namespace
@@ -27,8 +27,7 @@ std::string_view adTypeName(AdType type) {
 }
 
 void AppMetrica::activate(const AppMetricaConfig& c) {
-    sdk::record(kSdk, {{"call", "activate"},
-                       {"apiKey", c.apiKey},
+    sdk::recordCall(kSdk, "activate", {{"apiKey", c.apiKey},
                        {"sessionsAutoTracking", c.sessionsAutoTracking},
                        {"nativeCrashReporting", c.nativeCrashReporting},
                        {"crashReporting", c.crashReporting},
@@ -39,12 +38,11 @@ void AppMetrica::activate(const AppMetricaConfig& c) {
 }
 
 void AppMetrica::reportEvent(std::string_view name, std::string_view json) {
-    recordReport({{"call", "reportEvent"}, {"name", name}, {"json", json}});
+    recordReport("reportEvent", {{"name", name}, {"json", json}});
 }
 
 void AppMetrica::reportAdRevenue(const AdRevenue& r) {
-    recordReport({{"call", "reportAdRevenue"},
-                  {"revenue", r.adRevenue},
+    recordReport("reportAdRevenue", {{"revenue", r.adRevenue},
                   {"currency", r.currency},
                   {"network", r.adNetwork},
                   {"unit", r.adUnitId},
@@ -54,13 +52,12 @@ void AppMetrica::reportAdRevenue(const AdRevenue& r) {
 }
 
 void AppMetrica::reportExternalAttribution(std::string_view source, std::string_view json) {
-    recordReport({{"call", "reportExternalAttribution"}, {"source", source}, {"json", json}});
+    recordReport("reportExternalAttribution", {{"source", source}, {"json", json}});
 }
 
 void AppMetrica::reportUnhandledException(std::string_view type, std::string_view message,
                                           std::string_view stackTrace) {
-    sdk::record(kSdk, {{"call", "reportUnhandledException"},
-                       {"type", type},
+    sdk::recordCall(kSdk, "reportUnhandledException", {{"type", type},
                        {"message", message},
                        {"stackTrace", stackTrace}});
     log::info("AppMetrica unhandled exception: " + std::string(type) + ": " + std::string(message));
@@ -68,13 +65,16 @@ void AppMetrica::reportUnhandledException(std::string_view type, std::string_vie
 
 std::vector<UnhandledExceptionReport> recordedUnhandledExceptions() {
     std::vector<UnhandledExceptionReport> out;
-    for (const nlohmann::json& e : sdk::recorded(kSdk))
-        if (e["call"] == "reportUnhandledException") out.push_back({e["type"], e["message"], e["stackTrace"]});
+    for (const std::string& line : sdk::Records::lines(kSdk)) {
+        const nlohmann::json e = nlohmann::json::parse(line);
+        if (e.value("call", "") == "reportUnhandledException")
+            out.push_back({e["type"], e["message"], e["stackTrace"]});
+    }
     return out;
 }
 
 void clearRecorded() {
-    sdk::clearRecorded(kSdk);
+    sdk::Records::setFolder(sdk::Records::folder());
     gActivated = false;
 }
 

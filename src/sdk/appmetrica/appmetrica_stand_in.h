@@ -1,7 +1,7 @@
 #pragma once
 // What the AppMetrica stand-in has recorded, for tests and the headless runner's dump.
 //
-// Records (sdk/common/call_journal.h, SDK "appmetrica"): "activate" {apiKey,
+// Records (docs/sdk.md, SDK "appmetrica"): "activate" {apiKey,
 // sessionsAutoTracking, nativeCrashReporting, crashReporting, sessionTimeout, logs,
 // firstActivationAsUpdate}, "reportEvent" {name, json}, "reportAdRevenue" {revenue,
 // currency, network, unit, placement, type, payload}, "reportExternalAttribution" {source,
@@ -21,7 +21,7 @@ struct UnhandledExceptionReport {
 };
 
 std::vector<UnhandledExceptionReport> recordedUnhandledExceptions();
-// Forgets the records and the activation.
+// Forgets the activation; the records of every SDK start afresh (tests).
 void clearRecorded();
 
 }  // namespace lq::appmetrica

@@ -3,7 +3,8 @@
 #include <array>
 #include <mutex>
 
-#include "sdk/common/call_journal.h"
+#include "sdk/common/records.h"
+#include "sdk/common/settings.h"
 #include "sdk/common/worker.h"
 #include "sdk/firebase/analytics_stand_in.h"
 
@@ -24,8 +25,8 @@ State& state() {
     return s;
 }
 
-nlohmann::json valueOf(const Parameter& p) {
-    return std::visit([](const auto& v) { return nlohmann::json(v); }, p.value);
+nlohmann::ordered_json valueOf(const Parameter& p) {
+    return std::visit([](const auto& v) { return nlohmann::ordered_json(v); }, p.value);
 }
 
 }  // namespace
@@ -49,10 +50,10 @@ std::string_view consentStatusName(ConsentStatus status) {
 void App::checkAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     State& s = state();
     std::lock_guard lock(s.mutex);
-    sdk::record(kSdk, {{"call", "checkDependencies"}});
+    sdk::recordCall(kSdk, "app.checkDependencies");
     const DependencyStatus status = s.behaviour.dependencyStatus;
     s.worker.post(s.behaviour.dependencyDelay, [status, done = std::move(done)] {
-        sdk::record(kSdk, {{"call", "dependencies"}, {"status", dependencyStatusName(status)}});
+        sdk::recordCallback(kSdk, "app.checkDependencies", {{"status", dependencyStatusName(status)}});
         if (done) done(status);
     });
 }
@@ -61,23 +62,34 @@ void FirebaseAnalytics::setAnalyticsCollectionEnabled(bool enabled) {
     State& s = state();
     std::lock_guard lock(s.mutex);
     s.collectionEnabled = enabled;
-    sdk::record(kSdk, {{"call", "setCollectionEnabled"}, {"enabled", enabled}});
+    sdk::recordCall(kSdk, "analytics.setCollectionEnabled", {{"enabled", enabled}});
 }
 
 void FirebaseAnalytics::logEvent(std::string_view name, const std::vector<Parameter>& parameters) {
     State& s = state();
     std::lock_guard lock(s.mutex);
-    nlohmann::json params = nlohmann::json::object();
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const Parameter& p : parameters) params[p.name] = valueOf(p);
-    nlohmann::json entry = {{"call", "logEvent"}, {"name", name}, {"parameters", params}};
-    if (!s.collectionEnabled) entry["dropped"] = true;
-    sdk::record(kSdk, std::move(entry));
+    sdk::RecordFields fields = {{"name", name}, {"parameters", params}};
+    if (!s.collectionEnabled) fields["dropped"] = true;
+    sdk::recordCall(kSdk, "analytics.logEvent", fields);
 }
 
 void FirebaseAnalytics::setConsent(const std::map<ConsentType, ConsentStatus>& consent) {
-    nlohmann::json values = nlohmann::json::object();
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
     for (const auto& [type, status] : consent) values[std::string(consentTypeName(type))] = consentStatusName(status);
-    sdk::record(kSdk, {{"call", "setConsent"}, {"consent", values}});
+    sdk::recordCall(kSdk, "analytics.setConsent", {{"consent", values}});
+}
+
+void setFirebaseAnalyticsBehaviour(const AnalyticsBehaviour& behaviour) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.behaviour = behaviour;
+}
+
+void readFirebaseAnalyticsSettings(sdk::SettingsReader& r, AnalyticsBehaviour& b) {
+    r.choice("dependencyStatus", b.dependencyStatus, {"available", "disabled", "invalid", "missing", "other"});
+    r.seconds("dependencyDelay", b.dependencyDelay);
 }
 
 void resetFirebaseAnalytics(const AnalyticsBehaviour& behaviour) {

@@ -1,15 +1,18 @@
 #pragma once
-// Settings of the Firebase dependency check and Analytics stand-in.
+// Settings of the Firebase dependency check and Analytics stand-in: the "firebaseAnalytics"
+// section of the stand-ins' settings file; its records are listed in docs/sdk.md.
 //
-// Records (sdk/common/call_journal.h, SDK "firebase"): "checkDependencies" and its answer
-// "dependencies" {status}, "setCollectionEnabled" {enabled}, "logEvent" {name, parameters
-// {name: value}, dropped (collection disabled)}, "setConsent" {consent {type: status}}.
-//
-// Contract: resetFirebaseAnalytics drops pending completions (waiting for a running one to
-// end), turns collection on, then applies the settings. Not from a completion.
+// Contract
+// - setFirebaseAnalyticsBehaviour changes how later calls behave.
+// - resetFirebaseAnalytics drops pending completions (waiting for a running one to end),
+//   turns collection on, then applies the settings. Not from a completion.
 #include <chrono>
 
 #include "platform/sdk/firebase_analytics.h"
+
+namespace lq::sdk {
+class SettingsReader;
+}
 
 namespace lq::firebase {
 
@@ -19,5 +22,8 @@ struct AnalyticsBehaviour {
 };
 
 void resetFirebaseAnalytics(const AnalyticsBehaviour& behaviour = {});
+void setFirebaseAnalyticsBehaviour(const AnalyticsBehaviour& behaviour);
+// "dependencyStatus" (available, disabled, invalid, missing, other), "dependencyDelay".
+void readFirebaseAnalyticsSettings(sdk::SettingsReader& reader, AnalyticsBehaviour& behaviour);
 
 }  // namespace lq::firebase

@@ -2,7 +2,7 @@
 #include <atomic>
 
 #include "platform/sdk/gameanalytics.h"
-#include "sdk/common/call_journal.h"
+#include "sdk/common/records.h"
 #include "sdk/gameanalytics/gameanalytics_stand_in.h"
 
 namespace lq::gameanalytics {
@@ -11,9 +11,9 @@ namespace {
 constexpr const char* kSdk = "gameanalytics";
 std::atomic<bool> gInitialized{false};
 
-void recordEvent(nlohmann::json entry) {
-    if (!gInitialized.load()) entry["dropped"] = true;
-    sdk::record(kSdk, std::move(entry));
+void recordEvent(std::string_view call, sdk::RecordFields fields) {
+    if (!gInitialized.load()) fields["dropped"] = true;
+    sdk::recordCall(kSdk, call, fields);
 }
 
 }  // namespace
@@ -28,23 +28,20 @@ std::string_view progressionStatusName(ProgressionStatus status) {
 }
 
 void GameAnalytics::initialize() {
-    sdk::record(kSdk, {{"call", "initialize"}});
+    sdk::recordCall(kSdk, "initialize");
     gInitialized = true;
 }
 
 bool GameAnalytics::isInitialized() { return gInitialized.load(); }
 
 void GameAnalytics::newDesignEvent(std::string_view eventId) {
-    recordEvent({{"call", "designEvent"}, {"eventId", eventId}});
+    recordEvent("addDesignEvent", {{"eventId", eventId}});
 }
 
 void GameAnalytics::newProgressionEvent(ProgressionStatus status, std::string_view progression01) {
-    recordEvent({{"call", "progressionEvent"}, {"status", progressionStatusName(status)}, {"progression", progression01}});
+    recordEvent("addProgressionEvent", {{"status", progressionStatusName(status)}, {"progression", progression01}});
 }
 
-void resetGameAnalytics() {
-    sdk::clearRecorded(kSdk);
-    gInitialized = false;
-}
+void resetGameAnalytics() { gInitialized = false; }
 
 }  // namespace lq::gameanalytics

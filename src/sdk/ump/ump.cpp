@@ -8,7 +8,8 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
-#include "sdk/common/call_journal.h"
+#include "sdk/common/records.h"
+#include "sdk/common/settings.h"
 #include "sdk/common/worker.h"
 #include "sdk/ump/ump_stand_in.h"
 
@@ -41,9 +42,14 @@ const char* statusName(ConsentStatus status) {
     return kNames[static_cast<int>(status)];
 }
 
+// The form's completion, on the SDK's thread.
 void complete(Completion done, std::optional<FormError> error) {
-    if (!done) return;
-    state().worker.post(std::chrono::milliseconds(0), [done = std::move(done), error] { done(error); });
+    state().worker.post(std::chrono::milliseconds(0), [done = std::move(done), error] {
+        sdk::RecordFields fields = sdk::RecordFields::object();
+        if (error) fields["error"] = error->message;
+        sdk::recordCallback(kSdk, "formDismissed", fields);
+        if (done) done(error);
+    });
 }
 
 std::string geographyName(DebugGeography g) {
@@ -79,7 +85,6 @@ void writeIab(bool gdprApplies, const std::string& purposes) {
 void showForm(const char* kind, Completion done) {
     State& s = state();
     if (!s.behaviour.formError.empty()) {
-        sdk::record(kSdk, {{"call", "formDismissed"}, {"error", s.behaviour.formError}});
         complete(std::move(done), FormError{2, s.behaviour.formError});
         return;
     }
@@ -96,7 +101,7 @@ void showForm(const char* kind, Completion done) {
     s.formUp = true;
     GameObject::dontDestroyOnLoad(s.form);
     s.formDone = std::move(done);
-    sdk::record(kSdk, {{"call", "formShown"}, {"kind", kind}});
+    sdk::recordCallback(kSdk, "formShown", {{"kind", kind}});
     setFocus(false);
 }
 
@@ -104,10 +109,10 @@ void showForm(const char* kind, Completion done) {
 
 void ConsentInformation::update(const ConsentRequestParameters& p, Completion done) {
     State& s = state();
-    nlohmann::json entry = {{"call", "update"}, {"underAgeOfConsent", p.tagForUnderAgeOfConsent}};
-    entry["debugGeography"] = geographyName(p.debugSettings ? p.debugSettings->geography : DebugGeography::Disabled);
-    entry["testDevices"] = p.debugSettings ? p.debugSettings->testDeviceHashedIds : std::vector<std::string>{};
-    sdk::record(kSdk, entry);
+    sdk::RecordFields fields = {{"underAgeOfConsent", p.tagForUnderAgeOfConsent}};
+    fields["debugGeography"] = geographyName(p.debugSettings ? p.debugSettings->geography : DebugGeography::Disabled);
+    fields["testDevices"] = p.debugSettings ? p.debugSettings->testDeviceHashedIds : std::vector<std::string>{};
+    sdk::recordCall(kSdk, "update", fields);
     std::optional<FormError> error;
     if (!s.behaviour.updateError.empty()) error = FormError{1, s.behaviour.updateError};
     else if (Application::internetReachability() == NetworkReachability::NotReachable)
@@ -123,9 +128,9 @@ void ConsentInformation::update(const ConsentRequestParameters& p, Completion do
         s.inArea = inArea;
     }
     s.worker.post(s.behaviour.updateDelay, [status, error, done = std::move(done)] {
-        nlohmann::json updated = {{"call", "updated"}, {"status", statusName(status)}};
+        sdk::RecordFields updated = {{"status", statusName(status)}};
         if (error) updated["error"] = error->message;
-        sdk::record(kSdk, updated);
+        sdk::recordCallback(kSdk, "update", updated);
         {
             State& st = state();
             std::lock_guard lock(st.mutex);
@@ -149,7 +154,7 @@ PrivacyOptionsRequirementStatus ConsentInformation::privacyOptionsRequirementSta
 }
 
 void ConsentForm::loadAndShowConsentFormIfRequired(Completion done) {
-    sdk::record(kSdk, {{"call", "loadAndShowConsentForm"}});
+    sdk::recordCall(kSdk, "loadAndShowConsentFormIfRequired");
     bool required;
     {
         State& s = state();
@@ -161,6 +166,7 @@ void ConsentForm::loadAndShowConsentFormIfRequired(Completion done) {
 }
 
 void ConsentForm::showPrivacyOptionsForm(Completion done) {
+    sdk::recordCall(kSdk, "showPrivacyOptionsForm");
     if (ConsentInformation::privacyOptionsRequirementStatus() != PrivacyOptionsRequirementStatus::Required)
         return complete(std::move(done), FormError{4, "Privacy options form is not required."});
     showForm("privacyOptions", std::move(done));
@@ -170,8 +176,7 @@ void answerForm(const std::string& choice, const std::string& purposeConsents) {
     State& s = state();
     if (!s.formUp) return;
     writeIab(true, purposeConsents);
-    sdk::record(kSdk, {{"call", "formAnswered"}, {"choice", choice}, {"purposeConsents", purposeConsents},
-                       {"gdprApplies", 1}});
+    sdk::recordCallback(kSdk, "formAnswered", {{"choice", choice}, {"purposeConsents", purposeConsents}});
     {
         std::lock_guard lock(s.mutex);
         s.status = ConsentStatus::Obtained;
@@ -187,6 +192,21 @@ void answerForm(const std::string& choice, const std::string& purposeConsents) {
 bool formOnScreen() { return state().formUp; }
 
 const UmpBehaviour& umpBehaviour() { return state().behaviour; }
+
+void setUmpBehaviour(const UmpBehaviour& behaviour) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.behaviour = behaviour;
+}
+
+void readUmpSettings(sdk::SettingsReader& r, UmpBehaviour& b) {
+    r.read("inConsentArea", b.inConsentArea);
+    r.seconds("updateDelay", b.updateDelay);
+    r.read("updateError", b.updateError);
+    r.read("formError", b.formError);
+    r.choice("autoAnswer", b.autoAnswer, {"none", "consent", "doNotConsent"});
+    r.read("autoAnswerAfter", b.autoAnswerAfter);
+}
 
 void resetUmp(const UmpBehaviour& behaviour) {
     State& s = state();

@@ -5,19 +5,21 @@
 // geography overrides that. The consent is "obtained" once the IAB values hold a TC string
 // from an earlier answer (so an app killed while the form was up is asked again).
 //
-// Records (sdk/common/call_journal.h, SDK "ump"): "update" {debugGeography,
-// testDevices, underAgeOfConsent}, "updated" {status, error}, "loadAndShowConsentForm",
-// "formShown" {kind: "consent" | "privacyOptions"}, "formAnswered" {choice,
-// purposeConsents, gdprApplies}, "formDismissed" {error}.
+// The "ump" section of the stand-ins' settings file; its records are listed in docs/sdk.md.
 //
 // Contract
 // - Main thread only, as the form calls (platform/sdk/ump.h).
+// - setUmpBehaviour changes how later calls behave; a form on screen stays.
 // - resetUmp drops pending completions (waiting for a running one to end), closes a form on
 //   screen without answering it, forgets the last update, then applies the settings.
 #include <chrono>
 #include <string>
 
 #include "platform/sdk/ump.h"
+
+namespace lq::sdk {
+class SettingsReader;
+}
 
 namespace lq::ump {
 
@@ -35,6 +37,10 @@ struct UmpBehaviour {
 };
 
 void resetUmp(const UmpBehaviour& behaviour = {});
+void setUmpBehaviour(const UmpBehaviour& behaviour);
+// "inConsentArea", "updateDelay", "updateError", "formError", "autoAnswer" (none, consent,
+// doNotConsent), "autoAnswerAfter".
+void readUmpSettings(sdk::SettingsReader& reader, UmpBehaviour& behaviour);
 const UmpBehaviour& umpBehaviour();
 
 // The form's choice, by its buttons: every purpose, none, or those `purposes` (TCF purpose

@@ -175,7 +175,7 @@ TEST_F(ConsentFlow, TheAppliersHandTheStoredFactsToEachNetwork) {
     ConsentManager::updateConsentOnMainThread();
     frame();
     EXPECT_TRUE(log_.contains("[Firebase] Failed to apply consent settings because analytics not initialized."));
-    EXPECT_FALSE(called("firebase", "setConsent"));
+    EXPECT_FALSE(called("firebase", "analytics.setConsent"));
     EXPECT_TRUE(log_.contains("[Applovin] DoNotSell : True"));
     EXPECT_TRUE(log_.contains("[Applovin] HasUserConsent : False"));
     const auto sharing = calls("adjust", "trackThirdPartySharing");
@@ -190,8 +190,8 @@ TEST_F(ConsentFlow, TheAppliersHandTheStoredFactsToEachNetwork) {
     log_.clear();
     ConsentManager::updateConsentOnMainThread();
     frame();
-    ASSERT_EQ(calls("firebase", "setConsent").size(), 1u);
-    EXPECT_EQ(calls("firebase", "setConsent")[0]["consent"],
+    ASSERT_EQ(calls("firebase", "analytics.setConsent").size(), 1u);
+    EXPECT_EQ(calls("firebase", "analytics.setConsent")[0]["consent"],
               (nlohmann::json{{"AdStorage", "Granted"}, {"AdUserData", "Granted"}, {"AdPersonalization", "Granted"}}));
     EXPECT_TRUE(log_.contains("[Firebase] Consent status is Granted"));
 }

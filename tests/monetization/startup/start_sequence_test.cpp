@@ -25,7 +25,7 @@ protected:
     };
     void watch(Steps& s) {
         const int64_t f = lq::Time::frameCount();
-        if (!s.analytics && called("firebase", "checkDependencies")) s.analytics = f;
+        if (!s.analytics && called("firebase", "app.checkDependencies")) s.analytics = f;
         if (!s.ads && log_.contains("KVO_InitAds")) s.ads = f;
         if (!s.consent && called("ump", "update")) s.consent = f;
     }
@@ -44,7 +44,7 @@ protected:
             online ? lq::NetworkReachability::ViaLocalArea : lq::NetworkReachability::NotReachable;
     }
     static bool nothingReachedANetwork() {
-        return !called("firebase", "checkDependencies") && !called("adjust", "initSdk") && !called("ump", "update");
+        return !called("firebase", "app.checkDependencies") && !called("adjust", "initSdk") && !called("ump", "update");
     }
 };
 
@@ -105,7 +105,7 @@ TEST_F(StartSequence, OfflineAtLaunchTheConnectivityPanelCoversTheGameUntilTheDe
     setOnline(true);
     EXPECT_TRUE(until([] { return !InternetPanelManager::panelObject(); }, 1.2));
     EXPECT_EQ(lq::Time::timeScale(), 1);
-    EXPECT_TRUE(until([] { return called("firebase", "checkDependencies"); }, 1.2));
+    EXPECT_TRUE(until([] { return called("firebase", "app.checkDependencies"); }, 1.2));
 }
 
 TEST_F(StartSequence, TheMonetizationEventFollowsEachFetchThatBringsSettings) {
