@@ -23,6 +23,7 @@
 #include "engine/scene/SceneDirector.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/SceneNames.h"
+#include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/state/Lacquer_AppController.h"
 #include "platform/log.h"
 #include "platform/photos.h"
@@ -120,10 +121,8 @@ int runProgram(const std::vector<std::string>& args) {
     engine::EngineConfig config;
     config.realTime = !options->headless;
     engine::Engine engine(config);
-    startStandIns(engine, *options);
-    const struct StandInsRun {
-        ~StandInsRun() { sdk::stopStandIns(); }
-    } standInsRun;
+    // Handles kept by an earlier run in this process would name objects of this run's world.
+    Lacquer_NextFingerClick::stickerUiObj.clear();
     registerComponentTypes(engine.registry());
     engine::installDrawing(engine, options->screenWidth, options->screenHeight);
     engine::installInput(engine);
@@ -135,6 +134,10 @@ int runProgram(const std::vector<std::string>& args) {
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
     engine::installAudio(engine, audio);
     engine::installPhotos(engine);
+    startStandIns(engine, *options);  // after drawing and input: the ads draw and take touches
+    const struct StandInsRun {
+        ~StandInsRun() { sdk::stopStandIns(); }
+    } standInsRun;
     startRuntimeAfterFirstScene();
     std::optional<std::string> scene = options->scene;
     const std::string& level = options->autoplayLevel.empty() ? options->level : options->autoplayLevel;

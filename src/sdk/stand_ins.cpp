@@ -1,5 +1,10 @@
 #include "sdk/stand_ins.h"
 
+#include "sdk/admob/admob_stand_in.h"
+#include "sdk/ads/ad_behaviour.h"
+#include "sdk/ads/ad_screen.h"
+#include "sdk/ads/network_stand_in.h"
+#include "sdk/applovin/applovin_stand_in.h"
 #include "sdk/common/clock.h"
 #include "sdk/common/records.h"
 #include "sdk/common/settings.h"
@@ -17,6 +22,8 @@ std::vector<SettingsSection> sections() {
         settingsSection("remoteConfig", &firebase::readRemoteConfigSettings, &firebase::setRemoteConfigBehaviour),
         settingsSection("share", &share::readShareSettings, &share::setShareBehaviour),
         settingsSection("review", &review::readReviewSettings, &review::setReviewBehaviour),
+        settingsSection("admob", &ads::readNetworkBehaviour, &admob::setAdmobBehaviour),
+        settingsSection("applovin", &ads::readNetworkBehaviour, &applovin::setApplovinBehaviour),
     };
 }
 
@@ -25,12 +32,16 @@ void resetAll() {
     firebase::resetRemoteConfig();
     share::resetShare();
     review::resetReview();
+    admob::resetAdmob();
+    applovin::resetApplovin();
+    ads::AdScreen::clear();
 }
 
 }  // namespace
 
 void startStandIns(const StandInsStart& start) {
     resetAll();
+    ads::NetworkStandIn::setInteractive(start.window);
     Records::setFolder(start.recordsFolder);
     StandInSettings::setSections(sections());
     const std::filesystem::path file =
@@ -38,6 +49,9 @@ void startStandIns(const StandInsStart& start) {
     StandInSettings::load(file);
 }
 
-void stopStandIns() { SdkClock::undrive(); }
+void stopStandIns() {
+    resetAll();
+    SdkClock::undrive();
+}
 
 }  // namespace lq::sdk

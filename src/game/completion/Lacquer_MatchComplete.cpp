@@ -77,6 +77,7 @@ void Lacquer_MatchComplete::MatchingComplete() {
         active[i].transform().child(1).gameObject().setActive(true);
         break;
     }
+    levelCompleted.raise();
 }
 
 void Lacquer_MatchComplete::diableOtherObjects() {

@@ -27,6 +27,7 @@
 // "MatchingComplete", "diableOtherObjects", "DotActive", "ScreenShortAutoComplete".
 #include <vector>
 
+#include "game/painting/ToolEvent.h"
 #include "platform/component_type.h"
 #include "platform/scene.h"
 
@@ -39,6 +40,9 @@ public:
     void diableOtherObjects();
     void DotActive();
     void ScreenShortAutoComplete();
+
+    // Raised by MatchingComplete: what leaves the level (the level-end coin panel) listens.
+    static inline painting::ToolEvent levelCompleted;
 
     std::vector<lq::GameObject> active, deaAtive;
     lq::GameObject hand;
