@@ -242,8 +242,11 @@ Texture2D PhotoAlbum::load(const AlbumPhoto& photo) { return loadPngFile(photo.f
 
 namespace engine {
 
-void installPhotos(Engine& engine) {
-    engine.addSystem(Phase::Input, [] { photoThread().deliver(); });
+void installPhotos(Engine& engine, bool waitEachFrame) {
+    engine.addSystem(Phase::Input, [waitEachFrame] {
+        if (waitEachFrame) photoThread().wait();
+        photoThread().deliver();
+    });
 }
 
 void resetPhotos() { photoThread().drop(); }

@@ -1,8 +1,18 @@
 #include "game/completion/Lacquer_MainShare.h"
 
+#include <cctype>
+#include <optional>
 #include <string>
 
+#include "game/levels/Lacquer_FadeSceneLoad.h"
+#include "game/levels/Lacquer_QuizAnalytics.h"
+#include "game/levels/LinkSettings.h"
+#include "game/levels/SceneNames.h"
 #include "game/manicure/Lacquer_AnimationFunctionCalling.h"
+#include "game/state/Lacquer_GameManager.h"
+#include "game/state/Progress.h"
+#include "game/state/SavedKeys.h"
+#include "platform/prefs.h"
 #include "game/state/Lacquer_AppController.h"
 #include "monetization/monetization_services.h"
 #include "platform/device.h"
@@ -16,7 +26,33 @@ namespace {
 constexpr std::size_t kSceneComplete = 6;
 constexpr float kGoOnAfter = 1;
 
-std::string storePage() { return "https://play.google.com/store/apps/details?id=" + lq::Application::identifier(); }
+// The level number in the current name's first two characters, or nothing (logged).
+std::optional<int> currentNumber() {
+    const std::string& name = Lacquer_AppController::levelName;
+    if (name.size() >= 2 && std::isdigit(static_cast<unsigned char>(name[0])) &&
+        std::isdigit(static_cast<unsigned char>(name[1])))
+        return std::stoi(name.substr(0, 2));
+    lq::log::error("Lacquer_MainShare: the level name \"" + name + "\" does not begin with its number");
+    return std::nullopt;
+}
+
+// The first step of every way out: the progress, and no fingers left to come.
+std::optional<int> leaveLevel() {
+    const std::optional<int> number = currentNumber();
+    if (!number) return std::nullopt;
+    advanceAfterFinishing(*number, Lacquer_AppController::specialLevel);
+    if (Lacquer_GameManager* manager = Lacquer_GameManager::Instance.get()) manager->fingerList.clear();
+    return number;
+}
+
+// The first matching level after install goes back to the main selection once.
+bool firstMatchPlayGoesHome() {
+    Lacquer_GameManager* manager = Lacquer_GameManager::Instance.get();
+    if (!manager || !manager->FirsTimeMatchPlay) return false;
+    manager->FirsTimeMatchPlay = false;
+    Lacquer_FadeSceneLoad::fadeTo(SceneNames::kScreenSelection);
+    return true;
+}
 
 }  // namespace
 
@@ -30,17 +66,18 @@ void Lacquer_MainShare::describe(lq::TypeBuilder<Lacquer_MainShare>& t) {
         .field("hand", &S::hand)
         .field("shareBody", &S::shareBody)
         .handler("ShareClick", &S::ShareClick)
+        .handler("NoThanks", &S::NoThanks)
+        .handler("NoThanks_1", &S::NoThanks_1)
         .handler("FreeShareClick", &S::FreeShareClick)
         .handler("FreeHandNoThanks", &S::FreeHandNoThanks)
         .handler("sprite", &S::sprite)
         .handler("sprite1", &S::sprite1)
         .handler("FreeSprite", &S::FreeSprite)
-        .handler("AfterShare", &S::AfterShare)
         .handler("AfterFreeShare", &S::AfterFreeShare);
 }
 
 void Lacquer_MainShare::start() {
-    if (shareBody.empty()) shareBody = storePage();
+    if (shareBody.empty()) shareBody = LinkSettings::storePage();
     if (freeShare || once) return;
     once = true;
     if (gm.size() <= kSceneComplete) gm.resize(kSceneComplete + 1);
@@ -95,11 +132,37 @@ lq::Routine Lacquer_MainShare::shareRoutine(bool goOn) {
             return;
         }
         if (auto* cross = panel->Cross.getComponent<Lacquer_AnimationFunctionCalling>()) cross->CameraEndMainShare();
-        panel->invoke("AfterShare", kGoOnAfter);
+        panel->invoke("NoThanks_1", kGoOnAfter);
     });
 }
 
-void Lacquer_MainShare::AfterShare() {}
+void Lacquer_MainShare::NoThanks() {
+    if (!leaveLevel() || firstMatchPlayGoesHome()) return;
+    if (lq::PlayerPrefs::getInt(SavedKeys::kNextHometest) == 1) {
+        Lacquer_FadeSceneLoad::fadeTo(SceneNames::kScreenSelection);
+        return;
+    }
+    Lacquer_FadeSceneLoad::routeTo(Lacquer_AppController::specialLevel ? SceneNames::kSpecialSelection
+                                                                       : SceneNames::kMatchingSelection);
+}
+
+void Lacquer_MainShare::NoThanks_1() {
+    const std::optional<int> number = leaveLevel();
+    if (!number) return;
+    if (Lacquer_AppController::specialLevel) {
+        Lacquer_AppController::levelName =
+            Lacquer_QuizAnalytics::specialName(*number < kSpecialLevelCount ? *number + 1 : *number);
+        Lacquer_FadeSceneLoad::fadeTo(SceneNames::kMatchingPlay);
+        return;
+    }
+    if (firstMatchPlayGoesHome()) return;
+    if (*number >= kMatchingLevelCount) {
+        Lacquer_FadeSceneLoad::routeTo(SceneNames::kMatchingSelection);
+        return;
+    }
+    Lacquer_AppController::levelName = Lacquer_QuizAnalytics::matchingName(*number + 1);
+    Lacquer_FadeSceneLoad::routeTo(SceneNames::kMatchingPlay);
+}
 
 void Lacquer_MainShare::AfterFreeShare() { FreeSprite(true); }
 
@@ -115,6 +178,7 @@ void Lacquer_MainShare::FreeHandNoThanks() {
 void Lacquer_MainShare::sprite(bool value) {
     if (lq::EventSystem::currentSelectedGameObject().name() == "cross") {
         sendGameplayEvent("NextBtnClick");
+        NoThanks();
         return;
     }
     FreeSprite(value);

@@ -13,6 +13,15 @@
 //   thread), the share sheet opens with it and shareBody as subject and text, Cross's
 //   handler closes the photo panel, and 1 s later NoThanks_1. A failure (capture, file,
 //   sheet) is logged and the panel stays.
+// - NoThanks(): the progress moves on (advanceAfterFinishing), the game manager's fingerList
+//   is emptied, and the way back: on the first matching level after install
+//   (FirsTimeMatchPlay, then cleared) or with the saved "nextHometest" 1 the main selection
+//   screen fades in; otherwise the special or matching selection by the route rule (the
+//   loading scene with its interstitial when the gate is open, Lacquer_FadeSceneLoad).
+// - NoThanks_1(): the progress moves on, fingerList emptied, and the next level: special N
+//   fades to level N + 1 (N itself once the last); matching: on FirsTimeMatchPlay the main
+//   selection; else level N + 1 by the route rule, after level 34 the matching selection.
+//   A level name that does not begin with its number logs one line and nothing happens.
 // - FreeShareClick(): FreeSprite(false), every gm and Cross hidden, own Image off, the share
 //   routine up to the sheet, then 1 s later FreeSprite(true); no scene change.
 // - FreeHandNoThanks(): Cross shown, every gm hidden, in free share every otherButtons1
@@ -25,8 +34,9 @@
 //
 // Scene fields: "freeShare" (bool), "gm" (objects), "otherButtons" (SpriteRenderers),
 // "otherButtons1" (Images), "Cross", "hand" (objects), "shareBody" (text; empty: the
-// game's store page). Handlers: "ShareClick", "FreeShareClick", "FreeHandNoThanks",
-// "sprite" (bool), "sprite1", "FreeSprite" (bool), "AfterShare", "AfterFreeShare".
+// game's store page). Handlers: "ShareClick", "NoThanks", "NoThanks_1", "FreeShareClick",
+// "FreeHandNoThanks",
+// "sprite" (bool), "sprite1", "FreeSprite" (bool), "AfterFreeShare".
 #include <string>
 #include <vector>
 
@@ -43,12 +53,13 @@ public:
     void start() override;
 
     void ShareClick();
+    void NoThanks();
+    void NoThanks_1();
     void FreeShareClick();
     void FreeHandNoThanks();
     void sprite(bool value);
     void sprite1();
     void FreeSprite(bool value);
-    void AfterShare();      // NoThanks_1, 1 s after a share
     void AfterFreeShare();  // FreeSprite(true), 1 s after a free-hand share
 
     // Where the share routine writes the picture: "shared img.png" in the cache folder.

@@ -6,9 +6,19 @@
 
 #include "game/completion/Lacquer_MainShare.h"
 #include "game/completion/Lacquer_MatchComplete.h"
+#include "game/levels/Lacquer_FadeSceneLoad.h"
+#include "game/levels/LinkSettings.h"
+#include "game/levels/SceneNames.h"
 #include "game/manicure/Lacquer_HendlePrefabfunction.h"
 #include "game/manicure/Lacquer_NailClick.h"
 #include "game/state/Lacquer_AppController.h"
+#include "game/state/Lacquer_GameManager.h"
+#include "game/state/SavedKeys.h"
+#include "monetization/monetization_services.h"
+#include "platform/device.h"
+#include "platform/prefs.h"
+#include "platform/resources.h"
+#include "platform/scenes.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/button.h"
@@ -27,6 +37,8 @@ constexpr float kFlashSeconds = 1.5f;
 constexpr float kFrameStepSeconds = 0.001f;
 constexpr float kHintsAfter = 0.5f;
 constexpr int kFreeFingers = 5;
+constexpr float kHomeAfter = 1, kPrivacyAfter = 1;
+constexpr int kSplashScene = 1, kMainSelectionScene = 2;
 
 }  // namespace
 
@@ -53,7 +65,25 @@ void Lacquer_AnimationFunctionCalling::describe(lq::TypeBuilder<Lacquer_Animatio
         .handler("CameraEndMainShare", &F::CameraEndMainShare)
         .handler("KillMe", &F::KillMe)
         .handler("freeHandBlinking", &F::freeHandBlinking)
-        .handler("ActivateBlinkingEffect", &F::ActivateBlinkingEffect);
+        .handler("ActivateBlinkingEffect", &F::ActivateBlinkingEffect)
+        .field("SwitchScene", &F::SwitchScene)
+        .field("DirectHomeChangeScene", &F::DirectHomeChangeScene)
+        .field("musicCheck", &F::musicCheck)
+        .handler("Home", &F::Home)
+        .handler("HomeSoundThenExit", &F::HomeSoundThenExit)
+        .handler("DirectHome", &F::DirectHome)
+        .handler("SceneChange", &F::SceneChange)
+        .handler("handFalse", &F::handFalse)
+        .handler("Splash", &F::Splash)
+        .handler("PrivicyDialog", &F::PrivicyDialog)
+        .handler("PrivicyDialogLoad", &F::PrivicyDialogLoad)
+        .handler("RateUs_Show", &F::RateUs_Show)
+        .handler("PrivacyPolicyLink", &F::PrivacyPolicyLink)
+        .handler("TermOfUseLink", &F::TermOfUseLink)
+        .handler("MoreGames", &F::MoreGames)
+        .handler("PersonalizedAds", &F::PersonalizedAds)
+        .handler("Sound", &F::Sound)
+        .handler("CloseUpdatePanel", &F::CloseUpdatePanel);
 }
 
 void Lacquer_AnimationFunctionCalling::HandAnimation() {
@@ -218,3 +248,78 @@ void Lacquer_AnimationFunctionCalling::ActivateBlinkingEffect() {
 void Lacquer_AnimationFunctionCalling::setOwnImage(bool enabled) {
     if (auto* image = gameObject().getComponent<lq::Image>()) image->setEnabled(enabled);
 }
+
+// ---- Navigation and settings ----------------------------------------------------------------
+
+void Lacquer_AnimationFunctionCalling::Home() {
+    if (auto* source = gameObject().getComponent<lq::AudioSource>())
+        source->playOneShot(lq::Resources::load<lq::AudioClip>("Lacquer/Common Click"));
+    Lacquer_AppController::soundCheck(gameObject());
+    invoke("HomeSoundThenExit", kHomeAfter);
+}
+
+void Lacquer_AnimationFunctionCalling::HomeSoundThenExit() { Lacquer_FadeSceneLoad::fadeTo(SceneNames::kMap); }
+
+void Lacquer_AnimationFunctionCalling::DirectHome() {
+    Lacquer_FadeSceneLoad::fadeTo("Lacquer_" + DirectHomeChangeScene);
+    if (Lacquer_GameManager* manager = Lacquer_GameManager::Instance.get()) manager->fingerList.clear();
+    monetization::MonetizationServices::Analytics::sendEvent(
+        monetization::MonetizationServices::AnalyticsType::GameDataProduction,
+        {"Modes", Lacquer_AppController::specialLevel ? "Special_Mode" : "Match_Mode", "Gameplay",
+         "Lvl_" + Lacquer_AppController::levelName.substr(0, 2), "Skip_To_Selection"});
+}
+
+void Lacquer_AnimationFunctionCalling::SceneChange() {
+    if (SwitchScene == -1) return;
+    if (lq::SceneManager::activeSceneNumber() != 0) {
+        Lacquer_FadeSceneLoad::fadeTo(SwitchScene);
+        return;
+    }
+    Lacquer_GameManager* manager = Lacquer_GameManager::Instance.get();
+    if (lq::PlayerPrefs::getInt(SavedKeys::kABmatchPlayOrDefalut) == 1 && manager && manager->FirsTimeMatchPlay) {
+        Lacquer_AppController::levelName = "01 puppy";
+        Lacquer_AppController::specialLevel = false;
+        Lacquer_FadeSceneLoad::fadeTo(SceneNames::kMatchingPlay);
+        return;
+    }
+    Lacquer_FadeSceneLoad::fadeTo(kMainSelectionScene);
+}
+
+void Lacquer_AnimationFunctionCalling::handFalse() { ++SwitchScene; }
+
+void Lacquer_AnimationFunctionCalling::Splash() { Lacquer_FadeSceneLoad::fadeTo(kSplashScene); }
+
+void Lacquer_AnimationFunctionCalling::PrivicyDialog() { invoke("PrivicyDialogLoad", kPrivacyAfter); }
+
+void Lacquer_AnimationFunctionCalling::PrivicyDialogLoad() { Lacquer_FadeSceneLoad::fadeTo(kMainSelectionScene); }
+
+void Lacquer_AnimationFunctionCalling::RateUs_Show() { lq::Application::openURL(LinkSettings::storePage()); }
+
+void Lacquer_AnimationFunctionCalling::PrivacyPolicyLink() { lq::Application::openURL(LinkSettings::kPrivacyPolicy); }
+
+void Lacquer_AnimationFunctionCalling::TermOfUseLink() { lq::Application::openURL(LinkSettings::kTermsOfUse); }
+
+void Lacquer_AnimationFunctionCalling::MoreGames() { lq::Application::openURL(LinkSettings::kMoreGames); }
+
+void Lacquer_AnimationFunctionCalling::PersonalizedAds() {
+    const int value = lq::PlayerPrefs::getInt(SavedKeys::kPersonalAds) == 1 ? 0 : 1;
+    lq::PlayerPrefs::setInt(SavedKeys::kPersonalAds, value);
+    const lq::GameObject selected = lq::EventSystem::currentSelectedGameObject();
+    if (!selected) return;
+    selected.transform().child(0).gameObject().setActive(value == 0);
+    selected.transform().child(1).gameObject().setActive(value == 1);
+}
+
+void Lacquer_AnimationFunctionCalling::Sound() {
+    const bool turnOn = lq::AudioListener::volume() != 1;
+    lq::AudioListener::setVolume(turnOn ? 1.0f : 0.0f);
+    const lq::GameObject selected = lq::EventSystem::currentSelectedGameObject();
+    if (!selected) return;
+    if (selected.transform().childCount() > 0) {
+        selected.transform().child(0).gameObject().setActive(turnOn);
+        selected.transform().child(1).gameObject().setActive(!turnOn);
+    }
+    if (Lacquer_MusicCheck* music = musicCheck.get()) music->SetMusicImg(!turnOn);
+}
+
+void Lacquer_AnimationFunctionCalling::CloseUpdatePanel(lq::GameObject panel) { panel.setActive(false); }

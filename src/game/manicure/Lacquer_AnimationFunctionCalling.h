@@ -1,7 +1,7 @@
 #pragma once
-// The handler component of the play screens: buttons and animation events call its handlers
-// by name. This part: the hand's arrival, the step sound, the free-hand tool bar, and the
-// camera and photo of a finished design.
+// The handler component of the play and menu screens: buttons and animation events call its
+// handlers by name: the hand's arrival, the step sound, the free-hand tool bar, the camera
+// and photo of a finished design, and the navigation and settings buttons.
 //
 // Contract
 // - Main thread only. The flash and photo waits are routines of the component: they end
@@ -12,9 +12,18 @@
 // (objects), "g" (objects hidden for the photo). Handlers: "HandAnimation",
 // "SoundChanger", "FreeMainBarActive", "CameraButton", "CameraDot1", "CameraDot", "Photo",
 // "takeScreenshot1", "takeScreenshot", "GetPhoto", "Blinking", "CameraEnd",
-// "CameraEndMainShare", "KillMe", "freeHandBlinking", "ActivateBlinkingEffect".
+// "CameraEndMainShare", "KillMe", "freeHandBlinking", "ActivateBlinkingEffect", "Home",
+// "HomeSoundThenExit", "DirectHome", "SceneChange", "handFalse", "Splash", "PrivicyDialog",
+// "PrivicyDialogLoad", "RateUs_Show", "PrivacyPolicyLink", "TermOfUseLink", "MoreGames",
+// "PersonalizedAds", "Sound", "CloseUpdatePanel" (object). Navigation fields:
+// "SwitchScene" (int, -1: SceneChange does nothing), "DirectHomeChangeScene" (a scene
+// name without "Lacquer_"), "musicCheck" (Lacquer_MusicCheck).
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "game/levels/Lacquer_MusicCheck.h"
+#include "platform/ref.h"
 
 #include "platform/component_type.h"
 #include "platform/routine.h"
@@ -79,9 +88,39 @@ public:
     void freeHandBlinking();
     void ActivateBlinkingEffect();
 
+    // Navigation. Scene changes fade through Lacquer_FadeSceneLoad.
+    // Home: the click "Lacquer/Common Click" once on own source, own sound, 1 s later
+    // (HomeSoundThenExit) "Lacquer_03 Map".
+    void Home();
+    void HomeSoundThenExit();
+    // "Lacquer_" + DirectHomeChangeScene; fingerList emptied; "GameDataProduction" with
+    // "Modes", mode, "Gameplay", "Lvl_" + NN, "Skip_To_Selection".
+    void DirectHome();
+    // SwitchScene -1: nothing. Outside scene 0: scene SwitchScene. In scene 0: with the saved
+    // "ABmatchPlayOrDefalut" 1 and FirsTimeMatchPlay, level "01 puppy" is played; else scene 2.
+    void SceneChange();
+    void handFalse();  // SwitchScene + 1
+    void Splash();     // scene 1
+    void PrivicyDialog();  // 1 s later (PrivicyDialogLoad) scene 2
+    void PrivicyDialogLoad();
+    void RateUs_Show();  // the store page in the browser
+    void PrivacyPolicyLink();
+    void TermOfUseLink();
+    void MoreGames();
+    // Saved "PersonalAds" toggled 0 <-> 1; a selected UI element shows child 0 for 0, child 1
+    // for 1.
+    void PersonalizedAds();
+    // The master volume between 1 and 0; a selected element with children shows child 0 when
+    // sound is on, child 1 when off; then musicCheck's SetMusicImg follows.
+    void Sound();
+    void CloseUpdatePanel(lq::GameObject panel);
+
     bool freeHand = false;
     lq::GameObject finger, share, particals, commonObject;
     std::vector<lq::GameObject> g;
+    int SwitchScene = -1;
+    std::string DirectHomeChangeScene;
+    lq::Ref<Lacquer_MusicCheck> musicCheck;
     std::shared_ptr<lq::Texture2D> textureToSave;  // the last capture
     static inline lq::GameObject blackPati;
 
