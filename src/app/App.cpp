@@ -45,10 +45,24 @@ bool loadFirstScene(engine::Engine& engine, const std::string& name) {
     return name.empty() ? scenes.loadNow(0) : scenes.loadNow(name);
 }
 
-// The bot's run is a one-line script made from the command line.
-std::optional<Script> autoplayScript(std::string& error) {
-    std::optional<Script> script = parseScript("autoplay", "autoplay", error);
-    if (script) script->steps.front().line = 0;
+// The bot's run is a script made from the command line: one level, or `levels` in a row,
+// each level's reward moment played (a share after odd levels, none after even ones) and
+// the next level reached.
+// Without a level the run starts as the game does, and the bot first goes the player's way
+// to the first open level: main selection, matching mode, the first level's button.
+std::optional<Script> autoplayScript(int levels, bool fromTheStart, std::string& error) {
+    std::string text = fromTheStart ? "until-scene \"Lacquer_03 ScreenSelection\" 30\nwait 2\ntap-object Matching\n"
+                                      "until-scene \"Lacquer_04 ScreenSelection 1\" 30\nwait 2\n"
+                                      "tap-object \"Level 1\"\nuntil-scene \"Lacquer_05 MatchingPlay\" 30\n"
+                                    : "";
+    text += "autoplay\n";
+    if (levels > 1)
+        for (int i = 1; i <= levels; ++i)
+            text += (i > 1 ? "autoplay\n" : "") + std::string("reward ") + (i % 2 ? "share " : "skip ") +
+                    std::to_string(i) + "\n";
+    std::optional<Script> script = parseScript(text, "autoplay", error);
+    if (script)
+        for (ScriptStep& step : script->steps) step.line = 0;
     return script;
 }
 
@@ -110,7 +124,8 @@ int runProgram(const std::vector<std::string>& args) {
     }
     std::optional<Script> script;
     if (options->autoplay) {
-        script = autoplayScript(error);
+        script = autoplayScript(options->levels,
+                                options->autoplayLevel.empty() && options->level.empty() && options->scene.empty(), error);
     } else if (!options->script.empty() && !(script = loadScript(options->script, error))) {
         log::error(error);
         return kExitUsage;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/AutoPlayer.h"
+#include "app/RewardPlayer.h"
 #include "app/Prefs.h"
 #include "app/Screenshot.h"
 #include "app/Script.h"
@@ -360,6 +361,22 @@ Action autoplay(ArgReader& args) {
     };
 }
 
+// The reward moment after a level: the photo, then a share or not, until the next level.
+Action reward(ArgReader& args) {
+    const std::string way = args.word("share|skip");
+    const int moment = static_cast<int>(args.number("N"));
+    args.finish();
+    if (way != "share" && way != "skip") args.fail("expected share or skip, not \"" + way + "\"");
+    return [way, moment, player = std::shared_ptr<RewardPlayer>()](ScriptRunner& r) mutable {
+        if (r.framesInStep() == 0)
+            player = std::make_shared<RewardPlayer>(way == "share", r.settings().autoplayShots ? r.settings().outDir
+                                                                                             : std::filesystem::path{},
+                                                    moment);
+        const Progress progress = player->poll();
+        return progress == Progress::Failed ? r.fail(player->error()) : progress;
+    };
+}
+
 }  // namespace
 
 const std::vector<Command>& scriptCommands() {
@@ -379,6 +396,7 @@ const std::vector<Command>& scriptCommands() {
         {"drag-object-to", "NAME OTHER SECONDS",  dragObjectTo},
         {"key",            "KEY",                 key},
         {"autoplay",       "",                    autoplay},
+        {"reward",         "share|skip N",        reward},
         {"sdk",            "PATH VALUE",          sdkSetting},
         {"expect-record",  "SDK TEXT",            expectRecord},
         {"until-record",   "TIMEOUT SDK TEXT",    untilRecord},
