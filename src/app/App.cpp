@@ -153,7 +153,7 @@ int runProgram(const std::vector<std::string>& args) {
     const struct StandInsRun {
         ~StandInsRun() { sdk::stopStandIns(); }
     } standInsRun;
-    startRuntimeAfterFirstScene();
+    startRuntime();
     std::optional<std::string> scene = options->scene;
     const std::string& level = options->autoplayLevel.empty() ? options->level : options->autoplayLevel;
     if (!level.empty()) {

@@ -3,9 +3,7 @@
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/device/DeviceSettings.h"
-#include "monetization/remoteconfig/remote_config_manager.h"
-#include "monetization/remoteconfig/remote_configuration.h"
-#include "monetization/runtime/MonetizationRunner.h"
+#include "monetization/runtime/MonetizationInitializeOnLoad.h"
 #include "platform/scenes.h"
 #include "sdk/ads/ad_screen.h"
 #include "sdk/common/clock.h"
@@ -28,15 +26,9 @@ void startStandIns(engine::Engine& engine, const Options& options) {
     }, true);
 }
 
-void startRuntimeAfterFirstScene() {
-    SceneManager::addHook(LoadHook::AfterFirstScene, [] {
-        using monetization::RemoteConfigManager;
-        monetization::MonetizationRunner::create();
-        RemoteConfigManager::addOrUpdateValue(RemoteConfigManager::kAdsSettingsKey,
-                                              monetization::toJson(monetization::RemoteConfiguration{}));
-        RemoteConfigManager::setFirebaseUpQuery([] { return true; });
-        RemoteConfigManager::initialize();
-    });
+void startRuntime() {
+    SceneManager::addHook(LoadHook::BeforeFirstScene, &monetization::MonetizationInitializeOnLoad::activate);
+    SceneManager::addHook(LoadHook::AfterFirstScene, &monetization::MonetizationInitializeOnLoad::onGameInitialized);
 }
 
 }  // namespace lq::app
