@@ -137,7 +137,7 @@ int runProgram(const std::vector<std::string>& args) {
     engine::AudioSettings audio;
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
     engine::installAudio(engine, audio);
-    engine::installPhotos(engine);
+    engine::installPhotos(engine, options->headless);
     startStandIns(engine, *options);  // after drawing and input: the ads draw and take touches
     const struct StandInsRun {
         ~StandInsRun() { sdk::stopStandIns(); }

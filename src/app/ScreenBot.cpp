@@ -85,6 +85,7 @@ void ScreenBot::noteScreen() {
     screenSince_ = lastProgress_ = Time::time();
     waitUntil_ = Time::time() + kLookSeconds;
     player_.reset();
+    reward_.reset();
     levelComplete_ = false;
     log::info("autoplay: screen " + name + at());
     if (!settings_.shotDir.empty()) shotAt_ = Time::time() + kShotDelaySeconds;
@@ -145,13 +146,18 @@ Progress ScreenBot::playLevel() {
         ++levelsDone_;
         log::info("autoplay: level " + std::to_string(levelsDone_) + " of " + std::to_string(settings_.levels) +
                   " complete" + at());
-        if (levelsDone_ >= settings_.levels) return Progress::Done;
         waitUntil_ = Time::time() + kLookSeconds;
         return Progress::Running;
     }
-    // The coin panel pops in after the finished hand has shown: collect once it is up.
-    tapWhenShown(named("NoThanks"), 2);
-    return Progress::Running;
+    // The coin panel, where a level ends with one, is collected once it is up; the reward
+    // moment shares after odd levels and goes on without sharing after even ones.
+    if (tapWhenShown(named("NoThanks"), 2)) return Progress::Running;
+    if (!reward_) reward_ = std::make_unique<RewardPlayer>(levelsDone_ % 2 == 1, settings_.shotDir, levelsDone_);
+    const Progress progress = reward_->poll();
+    lastProgress_ = Time::time();
+    if (progress == Progress::Failed) error_ = reward_->error();
+    if (progress == Progress::Done && levelsDone_ >= settings_.levels) return Progress::Done;
+    return progress == Progress::Failed ? Progress::Failed : Progress::Running;
 }
 
 Progress ScreenBot::act() {

@@ -1,16 +1,17 @@
 #pragma once
 // The player bot across the game's screens: from wherever the run is (the splash, a menu, a
 // selection screen or a level) it taps its way into the current matching level, plays it
-// with the level bot (AutoPlayer), collects the coins of the level-end panel and goes on,
-// until it has finished `levels` levels. It taps buttons where they are drawn, one touch at a
+// with the level bot (AutoPlayer), plays the reward moment (RewardPlayer: a share after odd
+// levels, none after even ones) and goes on, until it has finished `levels` levels and the
+// last one's reward moment. It taps buttons where they are drawn, one touch at a
 // time through the script's finger; it never calls a handler.
 //
 // Contract
 // - Main thread only; poll() once before every frame.
 // - On each screen: the menu's "Play"; the main selection's "Matching" card; on the
 //   matching selection the card of the newest open level ("levelName1"), paging there with
-//   the "Next"/"Prev" buttons if it is not shown; in a level, the level bot, then the panel's
-//   "NoThanks" once it is up. A button is tapped once it has been shown for a second (its
+//   the "Next"/"Prev" buttons if it is not shown; in a level, the level bot, then the coin
+//   panel's "NoThanks" once it is up, or the reward moment. A button is tapped once it has been shown for a second (its
 //   pop-in is over). Splash and loading screens are waited out.
 // - Log lines: "autoplay: screen <name> at frame F (T s)" for each screen (a reloaded play
 //   scene counts again) and "autoplay: level K of N complete at ..." for each level.
@@ -24,6 +25,7 @@
 #include <string>
 
 #include "app/AutoPlayer.h"
+#include "app/RewardPlayer.h"
 #include "app/Script.h"
 #include "app/TouchPath.h"
 #include "platform/scene.h"
@@ -59,6 +61,7 @@ private:
     int screens_ = 0, levelsDone_ = 0;
     std::optional<double> shotAt_;
     std::unique_ptr<AutoPlayer> player_;
+    std::unique_ptr<RewardPlayer> reward_;
     bool levelComplete_ = false;
     GameObject shown_;  // the button last found shown, and since when
     double shownSince_ = 0;

@@ -9,6 +9,7 @@
 #include "app/AutoPlayer.h"
 #include "app/ScreenBot.h"
 #include "platform/prefs.h"
+#include "app/RewardPlayer.h"
 #include "app/Prefs.h"
 #include "app/Screenshot.h"
 #include "app/Script.h"
@@ -392,6 +393,22 @@ Action autoplayLevels(ArgReader& args) {
     };
 }
 
+// The reward moment after a level: the photo, then a share or not, until the next level.
+Action reward(ArgReader& args) {
+    const std::string way = args.word("share|skip");
+    const int moment = static_cast<int>(args.number("N"));
+    args.finish();
+    if (way != "share" && way != "skip") args.fail("expected share or skip, not \"" + way + "\"");
+    return [way, moment, player = std::shared_ptr<RewardPlayer>()](ScriptRunner& r) mutable {
+        if (r.framesInStep() == 0)
+            player = std::make_shared<RewardPlayer>(way == "share", r.settings().autoplayShots ? r.settings().outDir
+                                                                                             : std::filesystem::path{},
+                                                    moment);
+        const Progress progress = player->poll();
+        return progress == Progress::Failed ? r.fail(player->error()) : progress;
+    };
+}
+
 }  // namespace
 
 const std::vector<Command>& scriptCommands() {
@@ -413,6 +430,7 @@ const std::vector<Command>& scriptCommands() {
         {"key",            "KEY",                 key},
         {"autoplay",       "",                    autoplay},
         {"autoplay-levels", "N",                  autoplayLevels},
+        {"reward",         "share|skip N",        reward},
         {"sdk",            "PATH VALUE",          sdkSetting},
         {"expect-record",  "SDK TEXT",            expectRecord},
         {"until-record",   "TIMEOUT SDK TEXT",    untilRecord},

@@ -22,6 +22,8 @@
 #include "game/adglue/RewardAdLoading.h"
 #include "game/adglue/ShowAdsLoading.h"
 #include "examples/DemoNailPicture.h"
+#include "game/completion/Lacquer_CompleteDesignShow.h"
+#include "game/completion/Lacquer_MainShare.h"
 #include "game/completion/Lacquer_MatchComplete.h"
 #include "game/manicure/FingerArrival.h"
 #include "game/manicure/Lacquer_AnimationFunctionCalling.h"
@@ -166,6 +168,8 @@ void registerComponentTypes(lq::engine::Registry& registry) {
 
     // Game: level completion
     registry.add<Lacquer_MatchComplete>("Lacquer_MatchComplete");
+    registry.add<Lacquer_CompleteDesignShow>("Lacquer_CompleteDesignShow");
+    registry.add<Lacquer_MainShare>("Lacquer_MainShare");
 
     // Game: levels, coins and rewards
     registry.add<Lacquer_LoadingForEveryScene>("Lacquer_LoadingForEveryScene");

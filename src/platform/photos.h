@@ -29,10 +29,12 @@
 
 namespace lq {
 
-// A screen capture the photo thread owns: RGB8 rows, bottom row first (Screen::readPixels).
+// A screen capture the photo thread owns: rows bottom first, no padding, RGB8
+// (Screen::readPixels) or RGBA8 (a texture's storage; the alpha is dropped, files are RGB).
 struct CapturedImage {
-    std::vector<std::uint8_t> rgb;
+    std::vector<std::uint8_t> pixels;
     int width = 0, height = 0;
+    PixelLayout layout = PixelLayout::RGB8;
 };
 
 struct AlbumPhoto {

@@ -2,6 +2,8 @@
 // where a step cannot finish.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -134,6 +136,34 @@ TEST(AutoplayStuck, NamesTheStepThatMakesNoProgress) {
     EXPECT_EQ(player.error(), "stuck at ring: colour reveal (no progress for 3 s)");
     EXPECT_TRUE(log.contains("autoplay: ring: cut done"));
     EXPECT_FALSE(log.contains("autoplay: ring: colour done"));
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The game from its first screen: the bot finds the first level, then goes through each
+// level's reward moment, sharing after the first and not after the second, into the third.
+// The album keeps both photos and names them by level; the share sheet got one picture.
+TEST_F(Autoplay, PlaysLevelsInARowThroughTheirPhotosAndShares) {
+    ASSERT_EQ(run({"--headless", "--autoplay", "--levels", "2"}), kExitOk);
+    EXPECT_TRUE(log_.contains("reward: shared at frame"));
+    EXPECT_TRUE(log_.contains("reward: went on at frame"));
+    EXPECT_TRUE(log_.contains("reward: next level \"03 curves\""));
+    for (const char* shot : {"reward-01-card.png", "reward-01-share.png", "reward-02-card.png"})
+        EXPECT_TRUE(std::filesystem::exists(out() / shot)) << shot;
+    const std::string index = readFile(data() / "album" / "index.json");
+    EXPECT_NE(index.find("\"01 puppy\""), std::string::npos) << index;
+    EXPECT_NE(index.find("\"02 gradienttwo\""), std::string::npos) << index;
+    int photos = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data() / "album"))
+        photos += entry.path().extension() == ".png";
+    EXPECT_EQ(photos, 2);
+    const std::string shares = readFile(out() / "share.jsonl");
+    EXPECT_NE(shares.find("shared img.png"), std::string::npos);
+    EXPECT_NE(shares.find("\"opened\":true"), std::string::npos);
+    for (const log::Line& line : log_.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 }  // namespace

@@ -92,6 +92,18 @@ Samples clipSnip() {
     return s;
 }
 
+// A camera shutter: two short clacks of bright noise with a metallic ring, then the wind-on.
+Samples shutter() {
+    Samples s = silence(0.35);
+    Noise noise(31);
+    burst(s, noise, 0, 0.03, 0.7, 0.85);
+    bell(s, 0, 2600, 0.2, 0.02);
+    burst(s, noise, 0.06, 0.04, 0.55, 0.7);
+    bell(s, 0.06, 1800, 0.15, 0.025);
+    burst(s, noise, 0.14, 0.18, 0.12, 0.35);
+    return s;
+}
+
 // A rising pair of soft bell notes.
 Samples stepDone() {
     Samples s = silence(0.9);
@@ -164,6 +176,7 @@ const Sound kSounds[] = {
     {"Lacquer/Common Click", click},        {"Lacquer/Sounds/Brush Swish", brushSwish},
     {"Lacquer/Sounds/Clip Snip", clipSnip}, {"Lacquer/Sounds/Step Done", stepDone},
     {"Lacquer/Sounds/Cheer", cheer},        {"Lacquer/Sounds/Coin", coin},
+    {"Lacquer/Sounds/Shutter", shutter},
 };
 
 }  // namespace

@@ -133,7 +133,11 @@ bool writeWhole(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> encode(const CapturedImage& image) {
-    return encodePng(ImageView{image.rgb.data(), image.width, image.height, PixelLayout::RGB8, true});
+    if (image.layout == PixelLayout::RGB8)
+        return encodePng(ImageView{image.pixels.data(), image.width, image.height, PixelLayout::RGB8, true});
+    std::vector<std::uint8_t> rgb(static_cast<size_t>(image.width) * image.height * 3);
+    for (size_t i = 0, j = 0; j < rgb.size(); i += 4, j += 3) std::memcpy(&rgb[j], &image.pixels[i], 3);
+    return encodePng(ImageView{rgb.data(), image.width, image.height, PixelLayout::RGB8, true});
 }
 
 const char* kIndex = "index.json";
@@ -238,8 +242,11 @@ Texture2D PhotoAlbum::load(const AlbumPhoto& photo) { return loadPngFile(photo.f
 
 namespace engine {
 
-void installPhotos(Engine& engine) {
-    engine.addSystem(Phase::Input, [] { photoThread().deliver(); });
+void installPhotos(Engine& engine, bool waitEachFrame) {
+    engine.addSystem(Phase::Input, [waitEachFrame] {
+        if (waitEachFrame) photoThread().wait();
+        photoThread().deliver();
+    });
 }
 
 void resetPhotos() { photoThread().drop(); }

@@ -36,3 +36,11 @@ void skipMatchingProgress() {
 }
 
 void advanceSpecialProgress() { advanceBelow(SavedKeys::kCandy, kSpecialLevelCount); }
+
+void advanceAfterFinishing(int number, bool special) {
+    if (special) {
+        if (lq::PlayerPrefs::getInt(SavedKeys::kCandy) == number) advanceSpecialProgress();
+    } else if (lq::PlayerPrefs::getInt(SavedKeys::kLevelName1) == number) {
+        advanceMatchingProgress();
+    }
+}

@@ -24,3 +24,9 @@ void skipMatchingProgress();
 
 // "candy" + 1 if it is below kSpecialLevelCount.
 void advanceSpecialProgress();
+
+// Leaving level `number` after finishing it: the progress moves on only when that level is
+// the newest one open. Matching: when `number` equals "levelName1", advanceMatchingProgress;
+// special: when it equals "candy" (below kSpecialLevelCount), advanceSpecialProgress.
+// Replaying an older level changes nothing.
+void advanceAfterFinishing(int number, bool special);

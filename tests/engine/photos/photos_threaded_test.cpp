@@ -24,8 +24,8 @@ CapturedImage image(int w, int h, std::uint8_t red) {
     CapturedImage c;
     c.width = w;
     c.height = h;
-    c.rgb.assign(static_cast<size_t>(w) * h * 3, 0);
-    for (size_t i = 0; i < c.rgb.size(); i += 3) c.rgb[i] = red;
+    c.pixels.assign(static_cast<size_t>(w) * h * 3, 0);
+    for (size_t i = 0; i < c.pixels.size(); i += 3) c.pixels[i] = red;
     return c;
 }
 
