@@ -9,6 +9,8 @@
 #include "sdk/firebase/analytics_stand_in.h"
 #include "sdk/firebase/remote_config_stand_in.h"
 #include "sdk/gameanalytics/gameanalytics_stand_in.h"
+#include "sdk/review/review_stand_in.h"
+#include "sdk/share/share_stand_in.h"
 #include "sdk/ump/ump_stand_in.h"
 
 namespace lq::sdk {
@@ -24,6 +26,8 @@ std::vector<SettingsSection> sections() {
         settingsSection("adjust", &adjust::readAdjustSettings, &adjust::setAdjustBehaviour),
         settingsSection("ump", &ump::readUmpSettings, &ump::setUmpBehaviour),
         settingsSection("device", &device::readDeviceSettings, &device::setDeviceBehaviour),
+        settingsSection("share", &share::readShareSettings, &share::setShareBehaviour),
+        settingsSection("review", &review::readReviewSettings, &review::setReviewBehaviour),
     };
 }
 
@@ -39,6 +43,8 @@ void stopThreads() {
 // Every stand-in back to a fresh process.
 void resetAll() {
     stopThreads();
+    share::resetShare();
+    review::resetReview();
     appmetrica::clearRecorded();
     gameanalytics::resetGameAnalytics();
 }
