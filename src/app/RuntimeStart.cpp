@@ -5,6 +5,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "monetization/runtime/MonetizationInitializeOnLoad.h"
 #include "platform/scenes.h"
+#include "sdk/ads/ad_screen.h"
 #include "sdk/common/clock.h"
 #include "sdk/stand_ins.h"
 
@@ -15,12 +16,14 @@ void startStandIns(engine::Engine& engine, const Options& options) {
     start.settingsFile = options.sdkSettings;
     start.contentDir = engine.config().contentDir;
     start.recordsFolder = options.outGiven ? std::filesystem::path(options.outDir) : engine::dataDir() / "records";
+    start.window = !options.headless;
     sdk::startStandIns(start);
-    // First in the frame, so that whatever the frame asks of an SDK counts from its start.
+    sdk::ads::AdScreen::install(engine);
+    // At the frame's start, so that whatever the frame asks of an SDK counts from there.
     engine.addSystem(engine::Phase::Input, [&engine] {
         const engine::Clock& c = engine.clock();
         sdk::SdkClock::publish({c.frameCount, c.time, c.unscaledTime});
-    });
+    }, true);
 }
 
 void startRuntime() {

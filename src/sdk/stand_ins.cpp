@@ -1,5 +1,10 @@
 #include "sdk/stand_ins.h"
 
+#include "sdk/admob/admob_stand_in.h"
+#include "sdk/ads/ad_behaviour.h"
+#include "sdk/ads/ad_screen.h"
+#include "sdk/ads/network_stand_in.h"
+#include "sdk/applovin/applovin_stand_in.h"
 #include "sdk/common/clock.h"
 #include "sdk/common/records.h"
 #include "sdk/common/settings.h"
@@ -9,9 +14,9 @@
 #include "sdk/firebase/analytics_stand_in.h"
 #include "sdk/firebase/remote_config_stand_in.h"
 #include "sdk/gameanalytics/gameanalytics_stand_in.h"
+#include "sdk/ump/ump_stand_in.h"
 #include "sdk/review/review_stand_in.h"
 #include "sdk/share/share_stand_in.h"
-#include "sdk/ump/ump_stand_in.h"
 
 namespace lq::sdk {
 
@@ -28,6 +33,8 @@ std::vector<SettingsSection> sections() {
         settingsSection("device", &device::readDeviceSettings, &device::setDeviceBehaviour),
         settingsSection("share", &share::readShareSettings, &share::setShareBehaviour),
         settingsSection("review", &review::readReviewSettings, &review::setReviewBehaviour),
+        settingsSection("admob", &ads::readNetworkBehaviour, &admob::setAdmobBehaviour),
+        settingsSection("applovin", &ads::readNetworkBehaviour, &applovin::setApplovinBehaviour),
     };
 }
 
@@ -38,21 +45,25 @@ void stopThreads() {
     firebase::resetFirebaseAnalytics();
     adjust::resetAdjust();
     ump::resetUmp();
+    admob::resetAdmob();
+    applovin::resetApplovin();
+    ads::AdScreen::clear();
 }
 
 // Every stand-in back to a fresh process.
 void resetAll() {
     stopThreads();
-    share::resetShare();
-    review::resetReview();
     appmetrica::clearRecorded();
     gameanalytics::resetGameAnalytics();
+    share::resetShare();
+    review::resetReview();
 }
 
 }  // namespace
 
 void startStandIns(const StandInsStart& start) {
     resetAll();
+    ads::NetworkStandIn::setInteractive(start.window);
     Records::setFolder(start.recordsFolder);
     StandInSettings::setSections(sections());
     const std::filesystem::path file =

@@ -13,6 +13,7 @@ struct StandInsStart {
     std::filesystem::path contentDir;
     // Where each SDK's record file goes; empty: memory only.
     std::filesystem::path recordsFolder;
+    bool window = false;  // a person plays: full-screen ads wait for their close button
 };
 
 // Resets every stand-in, registers every section, reads the settings file (falling back to the defaults, see
