@@ -9,7 +9,7 @@
 namespace lq::app {
 namespace {
 
-class RuntimeStart : public ProgramRun {
+class RuntimeStartThreaded : public ProgramRun {
 protected:
     // The frame of the first line of `sdk`'s record holding `text`; -1 when none.
     int64_t frameOf(const char* sdk, const std::string& text) const {
@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(RuntimeStart, AFirstLaunchStartsNothingBeforeThePolicyThenAnalyticsAdsAndConsentASecondApart) {
+TEST_F(RuntimeStartThreaded, AFirstLaunchStartsNothingBeforeThePolicyThenAnalyticsAdsAndConsentASecondApart) {
     firstLaunch = true;
     ASSERT_EQ(run({"--headless", "--script", LQ_SOURCE_DIR "/tests/scripts/first_launch.script"}), kExitOk);
     const int64_t activated = frameOf("appmetrica", R"("call":"activate")");
@@ -36,7 +36,7 @@ TEST_F(RuntimeStart, AFirstLaunchStartsNothingBeforeThePolicyThenAnalyticsAdsAnd
     EXPECT_LT(frameOf("ump", R"("callback":"formShown")"), frameOf("ump", R"("callback":"formAnswered")"));
 }
 
-TEST_F(RuntimeStart, AnOfflineLaunchShowsTheConnectivityPanelAndStartsNothingUntilTheDeviceIsBack) {
+TEST_F(RuntimeStartThreaded, AnOfflineLaunchShowsTheConnectivityPanelAndStartsNothingUntilTheDeviceIsBack) {
     ASSERT_EQ(run({"--headless", "--sdk", LQ_SOURCE_DIR "/tests/scripts/offline_device.json", "--script",
                    LQ_SOURCE_DIR "/tests/scripts/offline_launch.script"}),
               kExitOk);
