@@ -79,6 +79,7 @@
 #include "game/state/Lacquer_CameraAspectRatio.h"
 #include "game/state/Lacquer_GameManager.h"
 #include "game/state/Lacquer_RotationLock.h"
+#include "monetization/consent/ConsentPreferencesButton.h"
 #include "monetization/consent/PrivacyPolicyPanel.h"
 #include "monetization/runtime/InternetPanelObject.h"
 #include "monetization/runtime/MonetizationDebugger.h"
@@ -218,6 +219,7 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<monetization::InternetPanelObject>("InternetPanelObject");
     registry.add<monetization::MonetizationDebugger>("MonetizationDebugger");
     registry.add<monetization::PrivacyPolicyPanel>("PrivacyPolicyPanel");
+    registry.add<monetization::ConsentPreferencesButton>("ConsentPreferencesButton");
 
     // SDK stand-ins' own screens
     registry.add<lq::device::DeviceToast>("DeviceToast");

@@ -11,6 +11,9 @@
 
 #include "app/App.h"
 #include "app/Prefs.h"
+#include "monetization/analytics/analytics_manager.h"
+#include "monetization/remoteconfig/remote_config_manager.h"
+#include "monetization/runtime/MonetizationInitializeOnLoad.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "temp_dir.h"
@@ -23,12 +26,20 @@ protected:
     void TearDown() override { PlayerPrefs::deleteAll(); }
 
     int run(std::vector<std::string> args) {
+        newProcess();
         if (!firstLaunch) seedReturningPlayer();
         args.insert(args.end(), {"--out", out().string(), "--data-dir", data().string()});
         return runProgram(args);
     }
     std::filesystem::path out() const { return dir_.path() / "out"; }
     std::filesystem::path data() const { return dir_.path() / "data"; }
+
+    // The runtime's statics as a new process has them: each run is a launch of its own.
+    static void newProcess() {
+        monetization::MonetizationInitializeOnLoad::reset();
+        monetization::AnalyticsManager::dispose();
+        monetization::RemoteConfigManager::dispose();
+    }
 
     void seedReturningPlayer() {
         openStore(data().string());

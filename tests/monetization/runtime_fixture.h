@@ -101,6 +101,8 @@ protected:
     }
 
     // The SDK's recorded calls (or callbacks) of that name, oldest first.
+    lq::engine::InputQueue& input() { return lq::engine::InputSystem::current()->queue(); }
+
     static std::vector<nlohmann::json> calls(const char* sdk, const std::string& name, const char* kind = "call") {
         std::vector<nlohmann::json> out;
         for (const std::string& line : lq::sdk::Records::lines(sdk)) {

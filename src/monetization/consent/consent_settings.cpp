@@ -6,6 +6,7 @@
 #include "monetization/runtime/logger.h"
 #include "platform/device.h"
 #include "platform/sdk/adjust.h"
+#include "platform/sdk/applovin.h"
 #include "platform/sdk/firebase_analytics.h"
 
 namespace monetization {
@@ -32,7 +33,9 @@ void FirebaseConsentSettings::applySettings(const ConsentInfo& consentInfo) {
 void ApplovinConsentSettings::applySettings(const ConsentInfo& consentInfo) {
     if (RemoteConfigManager::configuration().DisableMaxOn2GBDevices && lq::Application::systemMemorySize() <= 2048)
         return;
+    lq::applovin::MaxSdk::setDoNotSell(!consentInfo.IsPersonalized);
     Message::log(Tag::Applovin, std::string("DoNotSell : ") + boolText(!consentInfo.IsPersonalized));
+    lq::applovin::MaxSdk::setHasUserConsent(consentInfo.IsPersonalized);
     Message::log(Tag::Applovin, std::string("HasUserConsent : ") + boolText(consentInfo.IsPersonalized));
 }
 

@@ -1,6 +1,7 @@
 // The consent flow over the UMP stand-in: the two consent facts from the IAB values, the
 // flow's outcomes, the pause while the form is up, and the appliers.
 #include "monetization/analytics/firebase_analytics_network.h"
+#include "monetization/consent/ConsentPreferencesButton.h"
 #include "monetization/consent/consent_manager.h"
 #include "sdk/ump/UmpConsentForm.h"
 #include "monetization/runtime/MonetizationRunner.h"
@@ -53,9 +54,9 @@ TEST_F(ConsentFacts, IabValuesOfTheWrongKindReadAsAbsent) {
     EXPECT_FALSE(ConsentEuropeanArea.get());
 }
 
-class ConsentFlow : public RuntimeFixture {
+class ConsentFlowThreaded : public RuntimeFixture {
 protected:
-    ConsentFlow() { MonetizationRunner::create(); }
+    ConsentFlowThreaded() { MonetizationRunner::create(); }
     static lq::ump::UmpBehaviour quick() {
         lq::ump::UmpBehaviour b;
         b.updateDelay = {};
@@ -72,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(ConsentFlow, OutsideTheAreaAdsCanBeRequestedAndTheStoredChoiceStays) {
+TEST_F(ConsentFlowThreaded, OutsideTheAreaAdsCanBeRequestedAndTheStoredChoiceStays) {
     PersonalizedAds.set(true);
     lq::ump::UmpBehaviour b;
     b.inConsentArea = false;
@@ -82,20 +83,20 @@ TEST_F(ConsentFlow, OutsideTheAreaAdsCanBeRequestedAndTheStoredChoiceStays) {
     EXPECT_FALSE(lq::ump::formOnScreen());
 }
 
-TEST_F(ConsentFlow, AnUpdateErrorStillMarksConsentAnswered) {
+TEST_F(ConsentFlowThreaded, AnUpdateErrorStillMarksConsentAnswered) {
     lq::ump::UmpBehaviour b;
     b.updateError = "Network down";
     EXPECT_EQ(gather(b), "UpdateError : Network down");
     EXPECT_TRUE(HasUserConsent.get());
 }
 
-TEST_F(ConsentFlow, OfflineTheUpdateFailsAndNoFormShows) {
+TEST_F(ConsentFlowThreaded, OfflineTheUpdateFailsAndNoFormShows) {
     lq::engine::deviceSettings().reachability = lq::NetworkReachability::NotReachable;
     EXPECT_EQ(gather({}), "UpdateError : Error making request.");
     EXPECT_FALSE(lq::ump::formOnScreen());
 }
 
-TEST_F(ConsentFlow, TheFormPausesAndMutesTheGameUntilItIsAnswered) {
+TEST_F(ConsentFlowThreaded, TheFormPausesAndMutesTheGameUntilItIsAnswered) {
     const struct {
         lq::ump::Answer answer;
         bool pause;
@@ -139,7 +140,7 @@ TEST_F(ConsentFlow, TheFormPausesAndMutesTheGameUntilItIsAnswered) {
     }
 }
 
-TEST_F(ConsentFlow, ManagedChoicesConsentToTheSwitchedPurposesOnly) {
+TEST_F(ConsentFlowThreaded, ManagedChoicesConsentToTheSwitchedPurposesOnly) {
     lq::ump::resetUmp(quick());
 
     std::string outcome;
@@ -157,7 +158,7 @@ TEST_F(ConsentFlow, ManagedChoicesConsentToTheSwitchedPurposesOnly) {
     EXPECT_FALSE(PersonalizedAds.get()) << "purpose 1 refused";
 }
 
-TEST_F(ConsentFlow, AnAppKilledWithTheFormUpIsAskedAgainAtTheNextLaunch) {
+TEST_F(ConsentFlowThreaded, AnAppKilledWithTheFormUpIsAskedAgainAtTheNextLaunch) {
     lq::ump::resetUmp(quick());
     ConsentManager::UMP().initialize({}, [](const std::string&) {});
     ASSERT_TRUE(until([] { return lq::ump::formOnScreen(); }, 2));
@@ -169,7 +170,31 @@ TEST_F(ConsentFlow, AnAppKilledWithTheFormUpIsAskedAgainAtTheNextLaunch) {
     EXPECT_TRUE(until([] { return lq::ump::formOnScreen(); }, 2));
 }
 
-TEST_F(ConsentFlow, TheAppliersHandTheStoredFactsToEachNetwork) {
+TEST_F(ConsentFlowThreaded, ThePrivacyOptionsButtonShowsWhereRequiredAndOpensTheFormOnce) {
+    lq::ump::UmpBehaviour answering = quick();
+    answering.autoAnswer = lq::ump::Answer::Consent;
+    answering.autoAnswerAfter = 0;
+    EXPECT_EQ(gather(answering), "Obtained Successfully");
+    lq::ump::setUmpBehaviour(quick());
+    lq::GameObject parent = lq::GameObject::create("PrivacyButton");
+    auto* button = lq::GameObject::create("Options").addComponent<ConsentPreferencesButton>();
+    button->buttonParent = parent;
+    frame();
+    EXPECT_TRUE(parent.activeSelf()) << "in the consent area the options are required";
+
+    button->OpenSettings();
+    button->OpenSettings();  // two quick taps
+    ASSERT_TRUE(until([] { return lq::ump::formOnScreen(); }, 2));
+    EXPECT_EQ(calls("ump", "showPrivacyOptionsForm").size(), 1u);
+    EXPECT_TRUE(called("device", "toast"));
+    lq::GameObject::find("ConsentForm(Clone)").getComponent<lq::ump::UmpConsentForm>()->DoNotConsent();
+    ASSERT_TRUE(until([&] { return !button->isLoading; }, 2));
+    frame();
+    EXPECT_FALSE(PersonalizedAds.get());
+    EXPECT_TRUE(log_.contains("[Adjust] Consent Applied"));
+}
+
+TEST_F(ConsentFlowThreaded, TheAppliersHandTheStoredFactsToEachNetwork) {
     ConsentEuropeanArea.set(true);
     PersonalizedAds.set(false);
     ConsentManager::updateConsentOnMainThread();
@@ -196,7 +221,7 @@ TEST_F(ConsentFlow, TheAppliersHandTheStoredFactsToEachNetwork) {
     EXPECT_TRUE(log_.contains("[Firebase] Consent status is Granted"));
 }
 
-TEST_F(ConsentFlow, MaxIsLeftAloneOnSmallDevices) {
+TEST_F(ConsentFlowThreaded, MaxIsLeftAloneOnSmallDevices) {
     lq::engine::deviceSettings().systemMemoryMB = 2048;
     ConsentManager::updateConsentOnMainThread();
     frame();

@@ -13,7 +13,7 @@
 namespace monetization::test {
 namespace {
 
-class StartSequence : public RuntimeFixture {
+class StartSequenceThreaded : public RuntimeFixture {
 protected:
     void launch() {
         MonetizationInitializeOnLoad::activate();
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(StartSequence, AFreshInstallShowsThePrivacyPanelAndStartsNothingUntilItIsAccepted) {
+TEST_F(StartSequenceThreaded, AFreshInstallShowsThePrivacyPanelAndStartsNothingUntilItIsAccepted) {
     launch();
     EXPECT_EQ(MonetizationPreferences::SessionCount.get(), 1);
     EXPECT_TRUE(log_.contains("[SDK] KVO_Session Count : 1"));
@@ -69,7 +69,7 @@ TEST_F(StartSequence, AFreshInstallShowsThePrivacyPanelAndStartsNothingUntilItIs
     EXPECT_NEAR(static_cast<double>(*s.consent - accepted), 120, 2);
 }
 
-TEST_F(StartSequence, ALaterLaunchRunsStraightOnAndCountsTheSession) {
+TEST_F(StartSequenceThreaded, ALaterLaunchRunsStraightOnAndCountsTheSession) {
     lq::PlayerPrefs::setInt("PFPrefs_SessionCount", 4);
     MonetizationPreferences::PrivacyPolicy.set(true);
     launch();
@@ -83,7 +83,7 @@ TEST_F(StartSequence, ALaterLaunchRunsStraightOnAndCountsTheSession) {
     EXPECT_NEAR(static_cast<double>(*s.consent - start), 120, 2);
 }
 
-TEST_F(StartSequence, AcceptedWhileOfflineItWaitsAndStartsWithinASecondOfTheConnection) {
+TEST_F(StartSequenceThreaded, AcceptedWhileOfflineItWaitsAndStartsWithinASecondOfTheConnection) {
     setOnline(false);
     MonetizationPreferences::PrivacyPolicy.set(true);
     launch();
@@ -94,7 +94,7 @@ TEST_F(StartSequence, AcceptedWhileOfflineItWaitsAndStartsWithinASecondOfTheConn
     EXPECT_NEAR(static_cast<double>(*s.ads - *s.analytics), 60, 2);
 }
 
-TEST_F(StartSequence, OfflineAtLaunchTheConnectivityPanelCoversTheGameUntilTheDeviceIsBack) {
+TEST_F(StartSequenceThreaded, OfflineAtLaunchTheConnectivityPanelCoversTheGameUntilTheDeviceIsBack) {
     setOnline(false);
     MonetizationPreferences::PrivacyPolicy.set(true);
     launch();
@@ -108,7 +108,7 @@ TEST_F(StartSequence, OfflineAtLaunchTheConnectivityPanelCoversTheGameUntilTheDe
     EXPECT_TRUE(until([] { return called("firebase", "app.checkDependencies"); }, 1.2));
 }
 
-TEST_F(StartSequence, TheMonetizationEventFollowsEachFetchThatBringsSettings) {
+TEST_F(StartSequenceThreaded, TheMonetizationEventFollowsEachFetchThatBringsSettings) {
     const struct {
         const char* served;
         bool sent;
