@@ -60,7 +60,7 @@ def clouds(s):
         "ring": Finger(linear([(0, "#b7a6f0"), (1, "#e9e2ff")]),
                        rainbow(128, 230, 96, ["#ff7a8a", "#ffb35c", "#ffe066", "#7ed99b", "#74b9ff"], 14)
                        + cloud(52, 236, 90, "#ffffff") + cloud(204, 236, 90, "#ffffff")),
-        "small": Finger(fill("#ffffff"), "".join(cloud(x, y, 64, "#8fc9f2") for x, y in
+        "small": Finger(fill("#ffffff") + "".join(cloud(x, y, 64, "#8fc9f2") for x, y in
                                                  [(70, 70), (180, 120), (90, 190), (190, 250), (80, 300)])),
     }
 
@@ -92,11 +92,11 @@ def pattern(s):
 def lines(s):
     return {
         "thumb": Finger(fill("#f6cfd3"), stripes(5, 26, "#ffffff", 0) + stripes(3, 28, "#d9a74a", 0, 1, 14)),
-        "index": Finger(fill("#cfe6fb"), stripes(6, 22, "#2f4c86", 90), cut=True),
+        "index": Finger(fill("#cfe6fb") + stripes(6, 22, "#2f4c86", 90), cut=True),
         "middle": Finger(fill("#ffffff"), "".join(stripes(6, 44, c, 35, 1, o) for c, o in
                                                   [("#ff8fab", 0), ("#ffd166", 12), ("#7ed9c3", 24), ("#9aa8ff", 36)])),
         "ring": Finger(fill("#d8c8f2"), stripes(4, 30, "#ffffff", 45) + stripes(4, 30, "#ffffff", -45)),
-        "small": Finger(fill("#ffd8bf"), '<rect x="112" y="0" width="32" height="352" fill="#ffffff"/>'
+        "small": Finger(fill("#ffd8bf") + '<rect x="112" y="0" width="32" height="352" fill="#ffffff"/>'
                         '<rect x="92" y="0" width="6" height="352" fill="#ff9a7a"/>'
                         '<rect x="158" y="0" width="6" height="352" fill="#ff9a7a"/>',
                         stickers=["Star"]),
@@ -107,7 +107,7 @@ def lines(s):
 def colorfullfive(s):
     return {
         "thumb": Finger(fill("#ff8a3d"), cuticle_moon(92, "#ff4f9a") + cuticle_moon(60, "#ffffff"), cut=True),
-        "index": Finger(fill("#1fc8c8"), cuticle_moon(100, "#ffe14d")),
+        "index": Finger(fill("#1fc8c8") + cuticle_moon(100, "#ffe14d")),
         "middle": Finger(fill("#8a4fff"), tip_band(s, 70, "#b8f04a", 20) + circle(128, 230, 26, "#ffffff"),
                          stickers=["Star", "Heart"]),
         "ring": Finger(fill("#ff3d7f"), cuticle_moon(100, "#42e2ff") + tip_band(s, 46, "#ffe14d", 10)),
@@ -133,7 +133,7 @@ def linz(s):
     return {
         "thumb": Finger(fill("#f3ddd0"), face),
         "index": Finger(fill("#ffffff"), branch),
-        "middle": Finger(fill("#dfeee5"), waves, cut=True),
+        "middle": Finger(fill("#dfeee5") + waves, cut=True),
         "ring": Finger(fill("#f7e1e4"), eye),
         "small": Finger(fill("#fff7ea"), hearts, stickers=["Heart"]),
     }
@@ -503,13 +503,13 @@ def bees(s):
 @level(30, "shoes", 1, 5, 3, "#fff0f3", "shoe")
 def shoes(s):
     rng = random.Random(3005)
-    heels = "".join(shoe_heel(x, y, 58, rng.choice(["#e63946", "#ff8fab", "#1d1d1d"]), "#3b2a2a", rng.uniform(-20, 20))
+    heels = "".join(shoe_heel(x, y, 72, rng.choice(["#e63946", "#ff8fab", "#1d1d1d"]), "#3b2a2a", rng.uniform(-20, 20))
                     for y in range(40, 352, 76) for x in range((y // 76 % 2) * 60 + 50, 256, 120))
     return {
-        "thumb": Finger(fill("#ffe3e8"), shoe_heel(128, 190, 200, "#e63946")),
-        "index": Finger(fill("#d4f1ff"), sneaker(128, 200, 200, "#ff8fab", "#7b61ff")),
-        "middle": Finger(fill("#fff4d6"), boot(128, 190, 200, "#8b5a3c", "#5a3a26"), stickers=["Heart", "Star"]),
-        "ring": Finger(fill("#e9ddff"), flat(128, 200, 200, "#ffb3c7", "#e63946"), cut=True),
+        "thumb": Finger(fill("#ffe3e8"), shoe_heel(128, 168, 205, "#e63946", rot=-28)),
+        "index": Finger(fill("#d4f1ff"), sneaker(124, 186, 205, "#ff8fab", "#7b61ff", rot=-30)),
+        "middle": Finger(fill("#fff4d6"), boot(136, 192, 235, "#8b5a3c", "#5a3a26"), stickers=["Heart", "Star"]),
+        "ring": Finger(fill("#e9ddff"), flat(128, 196, 215, "#ffb3c7", "#e63946", rot=-32), cut=True),
         "small": Finger(fill("#ffffff"), heels, stickers=["Bow", "Diamond"]),
     }
 
