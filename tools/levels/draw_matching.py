@@ -508,7 +508,7 @@ def shoes(s):
     return {
         "thumb": Finger(fill("#ffe3e8"), shoe_heel(128, 168, 205, "#e63946", rot=-28)),
         "index": Finger(fill("#d4f1ff"), sneaker(124, 186, 205, "#ff8fab", "#7b61ff", rot=-30)),
-        "middle": Finger(fill("#fff4d6"), boot(136, 192, 235, "#8b5a3c", "#5a3a26"), stickers=["Heart", "Star"]),
+        "middle": Finger(fill("#fff4d6"), boot(136, 192, 235, "#8b5a3c", "#5a3a26"), stickers=["Heel", "Heart"]),
         "ring": Finger(fill("#e9ddff"), flat(128, 196, 215, "#ffb3c7", "#e63946", rot=-32), cut=True),
         "small": Finger(fill("#ffffff"), heels, stickers=["Bow", "Diamond"]),
     }
