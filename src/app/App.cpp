@@ -18,6 +18,7 @@
 #include "engine/draw/Drawing.h"
 #include "engine/input/InputSystem.h"
 #include "engine/particles/Particles.h"
+#include "engine/photos/Photos.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/tween/Tweens.h"
@@ -25,6 +26,7 @@
 #include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/state/Lacquer_AppController.h"
 #include "platform/log.h"
+#include "platform/photos.h"
 #include "platform/random.h"
 #include "sdk/stand_ins.h"
 
@@ -121,10 +123,6 @@ int runProgram(const std::vector<std::string>& args) {
     engine::Engine engine(config);
     // Handles kept by an earlier run in this process would name objects of this run's world.
     Lacquer_NextFingerClick::stickerUiObj.clear();
-    startStandIns(engine, *options);
-    const struct StandInsRun {
-        ~StandInsRun() { sdk::stopStandIns(); }
-    } standInsRun;
     registerComponentTypes(engine.registry());
     engine::installDrawing(engine, options->screenWidth, options->screenHeight);
     engine::installInput(engine);
@@ -135,7 +133,12 @@ int runProgram(const std::vector<std::string>& args) {
     engine::AudioSettings audio;
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
     engine::installAudio(engine, audio);
-    startRuntimeAfterFirstScene();
+    engine::installPhotos(engine);
+    startStandIns(engine, *options);  // after drawing and input: the ads draw and take touches
+    const struct StandInsRun {
+        ~StandInsRun() { sdk::stopStandIns(); }
+    } standInsRun;
+    startRuntime();
     std::optional<std::string> scene = options->scene;
     const std::string& level = options->autoplayLevel.empty() ? options->level : options->autoplayLevel;
     if (!level.empty()) {
@@ -146,6 +149,7 @@ int runProgram(const std::vector<std::string>& args) {
 
     const int code = options->headless ? runHeadless(engine, *options, script)
                                        : runWindow(engine, *options, script ? &*script : nullptr);
+    Photos::flush();  // photos asked for in the last frames are written before the program ends
     log::info("lacquer: stopped after " + std::to_string(engine.clock().frameCount) + " frames, exit " +
               std::to_string(code));
     return code;

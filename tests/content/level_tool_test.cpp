@@ -52,9 +52,9 @@ struct LevelTool : ::testing::Test {
     ToolRun build(const std::string& fileName, const std::string& recipe) const {
         const fs::path file = dir / (fileName + ".json"), out = dir / "out.prefab";
         std::ofstream(file) << recipe;
-        const ToolRun run =
-            runTool(quote(fs::path(LQ_SOURCE_DIR) / "content/levels/hand.template.json") + quote(file) +
-                    quote(out) + quote(dir / "art") + quote(fs::path(LQ_SOURCE_DIR) / "content/art"));
+        const ToolRun run = runTool(quote(fs::path(LQ_SOURCE_DIR) / "content/levels/hand.template.json") +
+                                    quote(file) + quote(out) + quote(dir / "art") +
+                                    quote(fs::path(LQ_SOURCE_DIR) / "content/art") + quote(LQ_GENERATED_ART));
         EXPECT_FALSE(fs::exists(out) && run.exit != 0) << "a refused recipe left its prefab";
         return run;
     }
