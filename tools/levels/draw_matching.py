@@ -603,13 +603,13 @@ def nail_picture(lv, finger, k, body):
             f'  <g clip-path="url(#clip)">\n  {body.replace("@", "")}\n  </g>\n</svg>\n')
 
 
-CARD_NAILS = [(34, 116, -12), (67, 92, -5), (100, 82, 0), (133, 92, 5), (166, 116, 12)]
+CARD_NAILS = [(34, 128, -12), (67, 104, -5), (100, 94, 0), (133, 104, 5), (166, 128, 12)]
 
 
 def card_picture(lv):
     shape = lv["shape"]
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">',
-           f'  <!-- Level {lv["number"]} card ({lv["name"]}): the five nails of its design, its number on a tag. -->',
+           f'  <!-- Level {lv["number"]} card ({lv["name"]}): the five nails of its design (the selection screen writes its number). -->',
            '  <rect x="5" y="8" width="190" height="188" rx="28" fill="#e8b9c6" opacity="0.35"/>',
            '  <rect x="4" y="4" width="192" height="188" rx="28" fill="#ffffff" stroke="#f3c9d4" stroke-width="3"/>',
            f'  <rect x="14" y="14" width="172" height="168" rx="20" fill="{lv["card"]}"/>']
@@ -621,9 +621,7 @@ def card_picture(lv):
                 f'  <g clip-path="url(#n{i}clip)">', f'  {layers}', '  </g>',
                 '  <path d="M42 96 Q46 64 70 52 Q60 78 60 110 L60 200 Q60 214 51 214 Q42 214 42 200 Z" '
                 'fill="#ffffff" opacity="0.35"/>', '  </g>']
-    out += ['  <rect x="78" y="154" width="44" height="24" rx="12" fill="#f49ab5"/>',
-            f'  <text x="100" y="171.5" text-anchor="middle" font-family="Comfortaa" font-weight="bold" '
-            f'font-size="16" fill="#ffffff">{lv["number"]:02d}</text>', '</svg>', '']
+    out += ['</svg>', '']
     return "\n".join(out)
 
 
