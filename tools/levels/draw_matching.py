@@ -69,8 +69,7 @@ def clouds(s):
 def pattern(s):
     gingham = pattern_fill("p", 44, 44, '<rect width="22" height="44" fill="#ffffff" opacity="0.55"/>'
                                         '<rect width="44" height="22" fill="#ffffff" opacity="0.55"/>')
-    hounds = pattern_fill("p", 40, 40, '<path d="M0 0 L10 0 L20 10 L20 0 L30 0 L20 10 L40 30 L40 40 L30 40 L20 30 '
-                                       'L20 40 L10 30 L20 20 L0 0 Z" fill="#3a2f3d"/>', angle=0)
+    hounds = pattern_fill("p", 56, 56, houndstooth_tile(7, "#3a2f3d"))
     argyle = (pattern_fill("p", 64, 96, '<path d="M32 0 L64 48 L32 96 L0 48 Z" fill="#f06e8c"/>')
               + pattern_fill("q", 64, 96, '<path d="M0 0 L64 96 M64 0 L0 96" stroke="#ffffff" stroke-width="3" '
                                           'stroke-dasharray="8 6"/>'))
