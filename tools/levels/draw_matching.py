@@ -275,7 +275,7 @@ def gradientthree(s):
     }
 
 
-PASTEL_STAR = ["#ffffff", "#fff4a3"]
+PASTEL_STAR = ["#ffffff", "#ffe066", "#ffffff"]
 
 
 @level(18, "starsone", 1, 2, 2, "#fff0f6", "little star")
@@ -291,13 +291,13 @@ def starsone(s):
     return {
         "thumb": Finger(fill("#ffc4dc"), star(128, 200, 88, "#ffffff") + star(128, 206, 50, "#ffd6e7"),
                         stickers=["Star", "Heart"]),
-        "index": Finger(fill("#c9e6ff"), scatter(12)),
-        "middle": Finger(fill("#e3d4ff"), "".join(star_outline(x, y, r, "#ffffff", 6) for x, y, r in
+        "index": Finger(fill("#c9e6ff"), scatter(9, 36)),
+        "middle": Finger(fill("#e3d4ff"), "".join(star_outline(x, y, r, "#ffffff", 10) for x, y, r in
                                                   [(90, 90, 36), (170, 180, 44), (90, 280, 38)])),
-        "ring": Finger(fill("#c8f2dc"), star(70, 70, 26, "#ffffff") + line("M90 86 Q160 160 210 320", "#ffffff", 6,
-                                                                      ' stroke-dasharray="2 14"')
-                       + scatter(5, 14)),
-        "small": Finger(fill("#ffe0c7"), scatter(10, 18), cut=True),
+        "ring": Finger(fill("#c8f2dc"), star(74, 78, 40, "#ffe066") + line("M96 100 Q160 170 210 320", "#ffffff", 9,
+                                                                      ' stroke-dasharray="2 18"')
+                       + scatter(4, 22)),
+        "small": Finger(fill("#ffe0c7"), scatter(8, 28), cut=True),
     }
 
 
