@@ -60,7 +60,7 @@ def clouds(s):
         "ring": Finger(linear([(0, "#b7a6f0"), (1, "#e9e2ff")]),
                        rainbow(128, 230, 96, ["#ff7a8a", "#ffb35c", "#ffe066", "#7ed99b", "#74b9ff"], 14)
                        + cloud(52, 236, 90, "#ffffff") + cloud(204, 236, 90, "#ffffff")),
-        "small": Finger(fill("#ffffff"), "".join(cloud(x, y, 64, "#8fc9f2") for x, y in
+        "small": Finger(fill("#ffffff") + "".join(cloud(x, y, 64, "#8fc9f2") for x, y in
                                                  [(70, 70), (180, 120), (90, 190), (190, 250), (80, 300)])),
     }
 
@@ -69,8 +69,7 @@ def clouds(s):
 def pattern(s):
     gingham = pattern_fill("p", 44, 44, '<rect width="22" height="44" fill="#ffffff" opacity="0.55"/>'
                                         '<rect width="44" height="22" fill="#ffffff" opacity="0.55"/>')
-    hounds = pattern_fill("p", 40, 40, '<path d="M0 0 L10 0 L20 10 L20 0 L30 0 L20 10 L40 30 L40 40 L30 40 L20 30 '
-                                       'L20 40 L10 30 L20 20 L0 0 Z" fill="#3a2f3d"/>', angle=0)
+    hounds = pattern_fill("p", 56, 56, houndstooth_tile(7, "#3a2f3d"))
     argyle = (pattern_fill("p", 64, 96, '<path d="M32 0 L64 48 L32 96 L0 48 Z" fill="#f06e8c"/>')
               + pattern_fill("q", 64, 96, '<path d="M0 0 L64 96 M64 0 L0 96" stroke="#ffffff" stroke-width="3" '
                                           'stroke-dasharray="8 6"/>'))
@@ -92,11 +91,11 @@ def pattern(s):
 def lines(s):
     return {
         "thumb": Finger(fill("#f6cfd3"), stripes(5, 26, "#ffffff", 0) + stripes(3, 28, "#d9a74a", 0, 1, 14)),
-        "index": Finger(fill("#cfe6fb"), stripes(6, 22, "#2f4c86", 90), cut=True),
+        "index": Finger(fill("#cfe6fb") + stripes(6, 22, "#2f4c86", 90), cut=True),
         "middle": Finger(fill("#ffffff"), "".join(stripes(6, 44, c, 35, 1, o) for c, o in
                                                   [("#ff8fab", 0), ("#ffd166", 12), ("#7ed9c3", 24), ("#9aa8ff", 36)])),
         "ring": Finger(fill("#d8c8f2"), stripes(4, 30, "#ffffff", 45) + stripes(4, 30, "#ffffff", -45)),
-        "small": Finger(fill("#ffd8bf"), '<rect x="112" y="0" width="32" height="352" fill="#ffffff"/>'
+        "small": Finger(fill("#ffd8bf") + '<rect x="112" y="0" width="32" height="352" fill="#ffffff"/>'
                         '<rect x="92" y="0" width="6" height="352" fill="#ff9a7a"/>'
                         '<rect x="158" y="0" width="6" height="352" fill="#ff9a7a"/>',
                         stickers=["Star"]),
@@ -107,7 +106,7 @@ def lines(s):
 def colorfullfive(s):
     return {
         "thumb": Finger(fill("#ff8a3d"), cuticle_moon(92, "#ff4f9a") + cuticle_moon(60, "#ffffff"), cut=True),
-        "index": Finger(fill("#1fc8c8"), cuticle_moon(100, "#ffe14d")),
+        "index": Finger(fill("#1fc8c8") + cuticle_moon(100, "#ffe14d")),
         "middle": Finger(fill("#8a4fff"), tip_band(s, 70, "#b8f04a", 20) + circle(128, 230, 26, "#ffffff"),
                          stickers=["Star", "Heart"]),
         "ring": Finger(fill("#ff3d7f"), cuticle_moon(100, "#42e2ff") + tip_band(s, 46, "#ffe14d", 10)),
@@ -133,7 +132,7 @@ def linz(s):
     return {
         "thumb": Finger(fill("#f3ddd0"), face),
         "index": Finger(fill("#ffffff"), branch),
-        "middle": Finger(fill("#dfeee5"), waves, cut=True),
+        "middle": Finger(fill("#dfeee5") + waves, cut=True),
         "ring": Finger(fill("#f7e1e4"), eye),
         "small": Finger(fill("#fff7ea"), hearts, stickers=["Heart"]),
     }
@@ -276,7 +275,7 @@ def gradientthree(s):
     }
 
 
-PASTEL_STAR = ["#ffffff", "#fff4a3"]
+PASTEL_STAR = ["#ffffff", "#ffe066", "#ffffff"]
 
 
 @level(18, "starsone", 1, 2, 2, "#fff0f6", "little star")
@@ -292,13 +291,13 @@ def starsone(s):
     return {
         "thumb": Finger(fill("#ffc4dc"), star(128, 200, 88, "#ffffff") + star(128, 206, 50, "#ffd6e7"),
                         stickers=["Star", "Heart"]),
-        "index": Finger(fill("#c9e6ff"), scatter(12)),
-        "middle": Finger(fill("#e3d4ff"), "".join(star_outline(x, y, r, "#ffffff", 6) for x, y, r in
+        "index": Finger(fill("#c9e6ff"), scatter(9, 36)),
+        "middle": Finger(fill("#e3d4ff"), "".join(star_outline(x, y, r, "#ffffff", 10) for x, y, r in
                                                   [(90, 90, 36), (170, 180, 44), (90, 280, 38)])),
-        "ring": Finger(fill("#c8f2dc"), star(70, 70, 26, "#ffffff") + line("M90 86 Q160 160 210 320", "#ffffff", 6,
-                                                                      ' stroke-dasharray="2 14"')
-                       + scatter(5, 14)),
-        "small": Finger(fill("#ffe0c7"), scatter(10, 18), cut=True),
+        "ring": Finger(fill("#c8f2dc"), star(74, 78, 40, "#ffe066") + line("M96 100 Q160 170 210 320", "#ffffff", 9,
+                                                                      ' stroke-dasharray="2 18"')
+                       + scatter(4, 22)),
+        "small": Finger(fill("#ffe0c7"), scatter(8, 28), cut=True),
     }
 
 
@@ -503,13 +502,13 @@ def bees(s):
 @level(30, "shoes", 1, 5, 3, "#fff0f3", "shoe")
 def shoes(s):
     rng = random.Random(3005)
-    heels = "".join(shoe_heel(x, y, 58, rng.choice(["#e63946", "#ff8fab", "#1d1d1d"]), "#3b2a2a", rng.uniform(-20, 20))
+    heels = "".join(shoe_heel(x, y, 72, rng.choice(["#e63946", "#ff8fab", "#1d1d1d"]), "#3b2a2a", rng.uniform(-20, 20))
                     for y in range(40, 352, 76) for x in range((y // 76 % 2) * 60 + 50, 256, 120))
     return {
-        "thumb": Finger(fill("#ffe3e8"), shoe_heel(128, 190, 200, "#e63946")),
-        "index": Finger(fill("#d4f1ff"), sneaker(128, 200, 200, "#ff8fab", "#7b61ff")),
-        "middle": Finger(fill("#fff4d6"), boot(128, 190, 200, "#8b5a3c", "#5a3a26"), stickers=["Heart", "Star"]),
-        "ring": Finger(fill("#e9ddff"), flat(128, 200, 200, "#ffb3c7", "#e63946"), cut=True),
+        "thumb": Finger(fill("#ffe3e8"), shoe_heel(128, 168, 205, "#e63946", rot=-28)),
+        "index": Finger(fill("#d4f1ff"), sneaker(124, 186, 205, "#ff8fab", "#7b61ff", rot=-30)),
+        "middle": Finger(fill("#fff4d6"), boot(136, 192, 235, "#8b5a3c", "#5a3a26"), stickers=["Heel", "Heart"]),
+        "ring": Finger(fill("#e9ddff"), flat(128, 196, 215, "#ffb3c7", "#e63946", rot=-32), cut=True),
         "small": Finger(fill("#ffffff"), heels, stickers=["Bow", "Diamond"]),
     }
 
@@ -603,13 +602,13 @@ def nail_picture(lv, finger, k, body):
             f'  <g clip-path="url(#clip)">\n  {body.replace("@", "")}\n  </g>\n</svg>\n')
 
 
-CARD_NAILS = [(34, 116, -12), (67, 92, -5), (100, 82, 0), (133, 92, 5), (166, 116, 12)]
+CARD_NAILS = [(34, 128, -12), (67, 104, -5), (100, 94, 0), (133, 104, 5), (166, 128, 12)]
 
 
 def card_picture(lv):
     shape = lv["shape"]
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">',
-           f'  <!-- Level {lv["number"]} card ({lv["name"]}): the five nails of its design, its number on a tag. -->',
+           f'  <!-- Level {lv["number"]} card ({lv["name"]}): the five nails of its design (the selection screen writes its number). -->',
            '  <rect x="5" y="8" width="190" height="188" rx="28" fill="#e8b9c6" opacity="0.35"/>',
            '  <rect x="4" y="4" width="192" height="188" rx="28" fill="#ffffff" stroke="#f3c9d4" stroke-width="3"/>',
            f'  <rect x="14" y="14" width="172" height="168" rx="20" fill="{lv["card"]}"/>']
@@ -621,9 +620,7 @@ def card_picture(lv):
                 f'  <g clip-path="url(#n{i}clip)">', f'  {layers}', '  </g>',
                 '  <path d="M42 96 Q46 64 70 52 Q60 78 60 110 L60 200 Q60 214 51 214 Q42 214 42 200 Z" '
                 'fill="#ffffff" opacity="0.35"/>', '  </g>']
-    out += ['  <rect x="78" y="154" width="44" height="24" rx="12" fill="#f49ab5"/>',
-            f'  <text x="100" y="171.5" text-anchor="middle" font-family="Comfortaa" font-weight="bold" '
-            f'font-size="16" fill="#ffffff">{lv["number"]:02d}</text>', '</svg>', '']
+    out += ['</svg>', '']
     return "\n".join(out)
 
 

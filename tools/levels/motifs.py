@@ -342,6 +342,17 @@ def pattern_fill(name, w, h, tile, angle=0):
             f'<rect x="-100" y="-100" width="456" height="552" fill="url(#@{name})"/>')
 
 
+def houndstooth_tile(cell, colour):
+    """One 8 x 8 repeat of houndstooth: a 2/2 twill of four dark and four light threads each way."""
+    out = []
+    for j in range(8):
+        for i in range(8):
+            warp_up = (i + j) % 4 < 2
+            if (i % 8 < 4) if warp_up else (j % 8 < 4):
+                out.append(f'<rect x="{i * cell}" y="{j * cell}" width="{cell + 0.6}" height="{cell + 0.6}" fill="{colour}"/>')
+    return "".join(out)
+
+
 def dots_grid(step, r, colour, offset_rows=True, jitter=0, seed=0, x0=0, y0=0):
     rng = random.Random(seed)
     out = []

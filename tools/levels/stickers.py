@@ -21,6 +21,8 @@ MOON_PATH = '<path d="M58 14 A36 36 0 1 0 86 66 A28 28 0 1 1 58 14 Z" fill="{c}"
 BEE_SHAPE = ('<ellipse cx="40" cy="34" rx="14" ry="18" fill="{c}" transform="rotate(-25 40 34)"/>'
              '<ellipse cx="60" cy="34" rx="12" ry="16" fill="{c}" transform="rotate(20 60 34)"/>'
              '<ellipse cx="50" cy="58" rx="32" ry="22" fill="{c}"/>')
+HEEL_SHAPE = ('<path d="M12 36 Q14 24 24 24 Q40 50 62 50 Q86 50 90 64 Q92 72 82 72 L44 72 Q30 62 25 58 L22 86 '
+              'L14 86 Z" fill="{c}"/>')
 
 STICKERS = {
     "Cloud": die_cut("a smiling white cloud", CLOUD_SHAPE, CLOUD_SHAPE.replace("{c}", "#ffffff") + '<path d="M20 66 L84 66" stroke="#d8ebfa" '
@@ -45,4 +47,9 @@ STICKERS = {
                    'stroke-width="2.5" stroke-linecap="round" fill="none"/><path d="M18 58 L12 58" stroke="#2b2118" '
                    'stroke-width="4" stroke-linecap="round"/><path d="M28 46 Q34 42 40 42" stroke="#ffffff" '
                    'stroke-width="4" stroke-linecap="round" fill="none" opacity="0.7"/>'),
+    "Heel": die_cut("a red high-heeled shoe", HEEL_SHAPE, HEEL_SHAPE.replace("{c}", "#e63946"),
+                    '<path d="M25 58 L22 86 L14 86 L12 38 Z" fill="#5a2a2a"/><path d="M44 72 L82 72 Q92 72 90 64" '
+                    'fill="none" stroke="#5a2a2a" stroke-width="4" stroke-linecap="round"/><path d="M24 32 Q38 50 56 54" '
+                    'stroke="#ffffff" stroke-width="4" stroke-linecap="round" fill="none" opacity="0.6"/>'
+                    '<circle cx="72" cy="60" r="4" fill="#ffd15c"/>'),
 }
