@@ -19,12 +19,15 @@
 #include "engine/draw/Drawing.h"
 #include "engine/input/InputSystem.h"
 #include "engine/particles/Particles.h"
+#include "engine/photos/Photos.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/tween/Tweens.h"
 #include "game/levels/SceneNames.h"
+#include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/state/Lacquer_AppController.h"
 #include "platform/log.h"
+#include "platform/photos.h"
 #include "platform/random.h"
 #include "sdk/stand_ins.h"
 
@@ -120,6 +123,8 @@ int runProgram(const std::vector<std::string>& args) {
     engine::EngineConfig config;
     config.realTime = !options->headless;
     engine::Engine engine(config);
+    // Handles kept by an earlier run in this process would name objects of this run's world.
+    Lacquer_NextFingerClick::stickerUiObj.clear();
     startStandIns(engine, *options);
     const struct StandInsRun {
         ~StandInsRun() { sdk::stopStandIns(); }
@@ -134,6 +139,7 @@ int runProgram(const std::vector<std::string>& args) {
     engine::AudioSettings audio;
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
     engine::installAudio(engine, audio);
+    engine::installPhotos(engine);
     startRuntimeAfterFirstScene();
     std::optional<std::string> scene = options->scene;
     const std::string& level = options->autoplayLevel.empty() ? options->level : options->autoplayLevel;
@@ -145,6 +151,7 @@ int runProgram(const std::vector<std::string>& args) {
 
     const int code = options->headless ? runHeadless(engine, *options, script)
                                        : runWindow(engine, *options, script ? &*script : nullptr);
+    Photos::flush();  // photos asked for in the last frames are written before the program ends
     log::info("lacquer: stopped after " + std::to_string(engine.clock().frameCount) + " frames, exit " +
               std::to_string(code));
     return code;

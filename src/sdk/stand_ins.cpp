@@ -4,6 +4,8 @@
 #include "sdk/common/records.h"
 #include "sdk/common/settings.h"
 #include "sdk/firebase/remote_config_stand_in.h"
+#include "sdk/review/review_stand_in.h"
+#include "sdk/share/share_stand_in.h"
 
 namespace lq::sdk {
 
@@ -13,11 +15,17 @@ namespace {
 std::vector<SettingsSection> sections() {
     return {
         settingsSection("remoteConfig", &firebase::readRemoteConfigSettings, &firebase::setRemoteConfigBehaviour),
+        settingsSection("share", &share::readShareSettings, &share::setShareBehaviour),
+        settingsSection("review", &review::readReviewSettings, &review::setReviewBehaviour),
     };
 }
 
 // Every stand-in back to a fresh process: no pending callbacks, nothing loaded.
-void resetAll() { firebase::resetRemoteConfig(); }
+void resetAll() {
+    firebase::resetRemoteConfig();
+    share::resetShare();
+    review::resetReview();
+}
 
 }  // namespace
 
