@@ -86,7 +86,8 @@ bool writeSheet(const std::vector<SheetCell>& cells, const fs::path& file, std::
     engine::installDrawing(engine, width, height);
     GameObject sheet = GameObject::create("Sheet");
     sheet.addComponent<Canvas>();
-    element("Paper", sheet.transform(), 0, 0, static_cast<float>(width), static_cast<float>(height))
+    element("Paper", sheet.transform(), -kGap, -kGap, static_cast<float>(width + 2 * kGap),
+            static_cast<float>(height + 2 * kGap))
         .addComponent<Image>()
         ->color = kPaper;
     for (std::size_t i = 0; i < cells.size(); ++i) {
