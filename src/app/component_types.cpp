@@ -76,7 +76,12 @@
 #include "game/state/Lacquer_CameraAspectRatio.h"
 #include "game/state/Lacquer_GameManager.h"
 #include "game/state/Lacquer_RotationLock.h"
+#include "monetization/consent/PrivacyPolicyPanel.h"
+#include "monetization/runtime/InternetPanelObject.h"
+#include "monetization/runtime/MonetizationDebugger.h"
 #include "monetization/runtime/MonetizationRunner.h"
+#include "sdk/device/DeviceToast.h"
+#include "sdk/ump/UmpConsentForm.h"
 #include "platform/drawing.h"
 #include "platform/particles.h"
 #include "platform/ui.h"
@@ -204,6 +209,13 @@ void registerComponentTypes(lq::engine::Registry& registry) {
 
     // Monetization runtime (its host object "MonetizationObject")
     registry.add<monetization::MonetizationRunner>("MonetizationRunner");
+    registry.add<monetization::InternetPanelObject>("InternetPanelObject");
+    registry.add<monetization::MonetizationDebugger>("MonetizationDebugger");
+    registry.add<monetization::PrivacyPolicyPanel>("PrivacyPolicyPanel");
+
+    // SDK stand-ins' own screens
+    registry.add<lq::device::DeviceToast>("DeviceToast");
+    registry.add<lq::ump::UmpConsentForm>("UmpConsentForm");
 }
 
 }  // namespace lq::app
