@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/ContactSheet.h"
 #include "app/LevelCatalogue.h"
 #include "app/Options.h"
 #include "app/Prefs.h"
@@ -107,6 +108,7 @@ int runProgram(const std::vector<std::string>& args) {
         std::fputs(usage().c_str(), stdout);
         return kExitOk;
     }
+    if (!options->contactSheet.empty()) return makeContactSheet(options->contactSheet, options->seed);
     if (options->autoplay && !options->script.empty()) {
         log::error("--autoplay and --script cannot be used together");
         std::fputs(usage().c_str(), stderr);

@@ -1,7 +1,6 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -50,7 +49,8 @@ bool readScreen(Options& o, const std::string& v) {
     const size_t x = v.find('x');
     if (x == std::string::npos) return false;
     int w = 0, h = 0;
-    if (!parseNumber(std::string_view(v).substr(0, x), w) || !parseNumber(std::string_view(v).substr(x + 1), h))
+    if (!parseNumber(std::string_view(v).substr(0, x), w) ||
+        !parseNumber(std::string_view(v).substr(x + 1), h))
         return false;
     if (w <= 0 || h <= 0) return false;
     o.screenWidth = w;
@@ -60,7 +60,8 @@ bool readScreen(Options& o, const std::string& v) {
 
 // The one table of options: add a row for a new option.
 const Option kOptions[] = {
-    {"--headless", nullptr, Arity::Flag, "run without a window, as fast as the frames go", flag(&Options::headless)},
+    {"--headless", nullptr, Arity::Flag, "run without a window, as fast as the frames go",
+     flag(&Options::headless)},
     {"--help", nullptr, Arity::Flag, "print this text", flag(&Options::help)},
     {"--script", "FILE", Arity::Value, "drive the run by a script (docs/scripts.md)", text(&Options::script)},
     {"--seconds", "N", Arity::Value, "run length without a script; time limit with one",
@@ -70,7 +71,8 @@ const Option kOptions[] = {
          o.seconds = s;
          return true;
      }},
-    {"--data-dir", "DIR", Arity::Value, "the saved-data folder (default: the user's)", text(&Options::dataDir)},
+    {"--data-dir", "DIR", Arity::Value, "the saved-data folder (default: the user's)",
+     text(&Options::dataDir)},
     {"--out", "DIR", Arity::Value, "where dumps, shots and screenshots go",
      [](Options& o, const std::string& v) {
          o.outDir = v;
@@ -92,27 +94,35 @@ const Option kOptions[] = {
      }},
     {"--levels", "N", Arity::Value, "how many levels the bot plays in a row (default 1)",
      [](Options& o, const std::string& v) { return parseNumber(v, o.levels) && o.levels > 0; }},
-    {"--sdk", "FILE", Arity::Value, "the SDK stand-ins' settings file (docs/sdk.md)", text(&Options::sdkSettings)},
+    {"--contact-sheet", "FILE", Arity::Value,
+     "the bot plays every level; their finished hands go into this PNG", text(&Options::contactSheet)},
+    {"--sdk", "FILE", Arity::Value, "the SDK stand-ins' settings file (docs/sdk.md)",
+     text(&Options::sdkSettings)},
 };
 
 // Our own message for a value its reader refuses, carried through the parser.
 struct BadValue : CLI::ValidationError {
-    explicit BadValue(const std::string& message) : CLI::ValidationError(message, CLI::ExitCodes::ValidationError) {}
+    explicit BadValue(const std::string& message)
+        : CLI::ValidationError(message, CLI::ExitCodes::ValidationError) {}
 };
 
 void addOption(CLI::App& app, const Option& option, Options& out) {
     const std::string name = option.name;
     if (option.arity == Arity::Flag) {
-        app.add_flag_callback(name, [&out, &option] { option.read(out, ""); }, option.help);
+        app.add_flag_callback(
+            name, [&out, &option] { option.read(out, ""); }, option.help);
         return;
     }
     auto read = [&out, &option](const std::string& v) {
         if (!option.read(out, v))
-            throw BadValue(std::string(option.name) + ": bad value '" + v + "' (expected " + option.value + ")");
+            throw BadValue(std::string(option.name) + ": bad value '" + v + "' (expected " + option.value +
+                           ")");
     };
-    CLI::Option* added = app.add_option_function<std::string>(name, read, option.help)->type_name(option.value);
+    CLI::Option* added =
+        app.add_option_function<std::string>(name, read, option.help)->type_name(option.value);
     // Given without a value, the reader gets an empty text.
-    if (option.arity == Arity::OptionalValue) added->expected(0, 1)->type_name("[" + std::string(option.value) + "]");
+    if (option.arity == Arity::OptionalValue)
+        added->expected(0, 1)->type_name("[" + std::string(option.value) + "]");
 }
 
 // The parser holds references into `out`: build it for each parse.

@@ -17,12 +17,13 @@ struct Options {
     bool outGiven = false;          // --out was on the command line
     uint64_t seed = 0;
     int screenWidth = 720, screenHeight = 1280;
-    std::string scene;     // empty: the first entry of the scene table
-    std::string level;     // the level to play in "Lacquer_05 MatchingPlay"; empty: none named
-    bool autoplay = false;       // the bot plays
-    std::string autoplayLevel;   // the level the bot plays (as --level); empty: from the first scene
-    int levels = 1;              // how many levels the bot plays in a row
-    std::string sdkSettings;  // the SDK stand-ins' settings file; empty: the default one
+    std::string scene;          // empty: the first entry of the scene table
+    std::string level;          // the level to play in "Lacquer_05 MatchingPlay"; empty: none named
+    bool autoplay = false;      // the bot plays
+    std::string autoplayLevel;  // the level the bot plays (as --level); empty: from the first scene
+    int levels = 1;             // how many levels the bot plays in a row
+    std::string contactSheet;   // the bot plays every level into this picture; empty: no sheet
+    std::string sdkSettings;    // the SDK stand-ins' settings file; empty: the default one
 };
 
 // The usage text printed by --help and after a bad argument.

@@ -1,9 +1,10 @@
-// Every level the build makes, played to its end by the player bot the way a person plays:
-// the hand loads without a missing picture or field, all five fingers finish, and a
-// screenshot is written after each finger.
+// Every level the build makes, named in the catalogue and played to its end by the player
+// bot the way a person plays: the hand loads without a missing picture or field, all five
+// fingers finish, and a screenshot is written after each finger.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "game/levels/Lacquer_QuizAnalytics.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 
@@ -33,31 +35,53 @@ std::vector<std::string> levelNames() {
 
 using Levels = ProgramRun;
 
-TEST_F(Levels, TheBotPlaysEveryLevelToTheEndWithNothingMissing) {
-    const std::vector<std::string> names = levelNames();
-    ASSERT_GE(names.size(), 5u);
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        // The build made its hand, so the play scene does not fall back to the first level's.
-        EXPECT_TRUE(
-            std::filesystem::exists(std::string(LQ_GENERATED_DIR) + "/Lacquer/03 Level/" + name + ".prefab"));
-        PlayerPrefs::deleteAll();
-        std::filesystem::remove_all(out());
-        log_.clear();
-        EXPECT_EQ(run({"--headless", "--autoplay", name}), kExitOk);
-        EXPECT_TRUE(log_.contains("Lacquer_MatchComplete: level complete"));
-        for (const log::Line& line : log_.lines()) {
-            EXPECT_NE(line.level, LogLevel::Error) << line.text;
-            for (const char* missing :
-                 {"Resources: nothing at", "has no field", "no colour surface", "Exception"})
-                EXPECT_EQ(line.text.find(missing), std::string::npos) << line.text;
-        }
-        int shots = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(out()))
-            shots += entry.path().extension() == ".png";
-        EXPECT_GE(shots, 5);
-    }
+// One case a level, so that one level's test runs alone:
+//   build/dev/tests/test_app --gtest_filter='EveryLevel/PlayedByTheBot.*/06_clouds'
+class PlayedByTheBot : public ProgramRun, public ::testing::WithParamInterface<std::string> {};
+
+// Each level is one of the catalogue's, under its own number: a placeholder or a made-up name
+// never ships.
+TEST_P(PlayedByTheBot, IsNamedInTheCatalogueAtItsNumber) {
+    const std::string& level = GetParam();
+    constexpr std::string_view kSpecial = "Special/";
+    const bool special = level.rfind(kSpecial, 0) == 0;
+    const std::string name = special ? level.substr(kSpecial.size()) : level;
+    const int number =
+        special ? Lacquer_QuizAnalytics::specialNumber(name) : Lacquer_QuizAnalytics::matchingNumber(name);
+    ASSERT_GT(number, 0) << "\"" << name << "\" is in neither name table";
+    EXPECT_EQ(std::stoi(name.substr(0, 2)), number);
 }
+
+TEST_P(PlayedByTheBot, ToTheEndWithNothingMissing) {
+    const std::string& name = GetParam();
+    // The build made its hand, so the play scene does not fall back to the first level's.
+    EXPECT_TRUE(
+        std::filesystem::exists(std::string(LQ_GENERATED_DIR) + "/Lacquer/03 Level/" + name + ".prefab"));
+    EXPECT_EQ(run({"--headless", "--autoplay", name}), kExitOk);
+    EXPECT_TRUE(log_.contains("Lacquer_MatchComplete: level complete"));
+    for (const log::Line& line : log_.lines()) {
+        EXPECT_NE(line.level, LogLevel::Error) << line.text;
+        for (const char* missing :
+             {"Resources: nothing at", "has no field", "no colour surface", "Exception"})
+            EXPECT_EQ(line.text.find(missing), std::string::npos) << line.text;
+    }
+    int shots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(out()))
+        shots += entry.path().extension() == ".png";
+    EXPECT_GE(shots, 5);
+}
+
+// Test names take letters, digits and underscores: "Special/01 candynine" is Special_01_candynine.
+std::string caseName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, PlayedByTheBot, ::testing::ValuesIn(levelNames()), caseName);
+
+TEST(LevelCatalogue, HasTheFirstFiveAndASpecialDesign) { EXPECT_GE(levelNames().size(), 6u); }
 
 // A person picks the level on the command line; the play scene places that level's hand.
 TEST_F(Levels, TheLevelOptionOpensThePlaySceneWithThatHand) {
