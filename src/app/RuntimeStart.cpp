@@ -1,19 +1,31 @@
 #include "app/RuntimeStart.h"
 
+#include "app/Options.h"
+#include "engine/Engine.h"
+#include "engine/device/DeviceSettings.h"
 #include "monetization/remoteconfig/remote_config_manager.h"
 #include "monetization/remoteconfig/remote_configuration.h"
 #include "monetization/runtime/MonetizationRunner.h"
 #include "platform/scenes.h"
-#include "sdk/firebase/remote_config_stand_in.h"
+#include "sdk/common/clock.h"
+#include "sdk/stand_ins.h"
 
 namespace lq::app {
 
-void startRuntimeAfterFirstScene(const std::string& contentDir) {
-    firebase::RemoteConfigBehaviour behaviour;
-    behaviour.valuesFile = contentDir + "/sdk/remote_config.json";
-    // Headless runs go faster than the wall clock: answer at once rather than after 1 s.
-    behaviour.fetchDelay = {};
-    firebase::resetRemoteConfig(behaviour);
+void startStandIns(engine::Engine& engine, const Options& options) {
+    sdk::StandInsStart start;
+    start.settingsFile = options.sdkSettings;
+    start.contentDir = engine.config().contentDir;
+    start.recordsFolder = options.outGiven ? std::filesystem::path(options.outDir) : engine::dataDir() / "records";
+    sdk::startStandIns(start);
+    // First in the frame, so that whatever the frame asks of an SDK counts from its start.
+    engine.addSystem(engine::Phase::Input, [&engine] {
+        const engine::Clock& c = engine.clock();
+        sdk::SdkClock::publish({c.frameCount, c.time, c.unscaledTime});
+    });
+}
+
+void startRuntimeAfterFirstScene() {
     SceneManager::addHook(LoadHook::AfterFirstScene, [] {
         using monetization::RemoteConfigManager;
         monetization::MonetizationRunner::create();

@@ -39,7 +39,21 @@
 #include "game/painting/Lacquer_ColorAppear.h"
 #include "game/painting/Lacquer_ColorAppearBackUp.h"
 #include "game/effects/Lacquer_BgChange.h"
+#include "game/levels/Lacquer_DialogEnable.h"
+#include "game/levels/Lacquer_DialogueBaseClass.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
+#include "game/levels/Lacquer_RateManager.h"
+#include "game/levels/Lacquer_RatePanelScript.h"
+#include "game/levels/Lacquer_InAppReview.h"
+#include "game/levels/Lacquer_MusicCheck.h"
+#include "game/levels/SOUNDBTN.h"
+#include "game/levels/Lacquer_SettingSound.h"
+#include "game/levels/Lacquer_BgMusic.h"
+#include "game/levels/Lacquer_MenuSound.h"
+#include "game/levels/Lacquer_playsound.h"
+#include "game/levels/Lacquer_RandomVoiceOver.h"
+#include "game/levels/Lacquer_ShafelSound.h"
+#include "game/levels/Lacquer_SoundCallingOnAwake.h"
 #include "game/levels/Lacquer_LoadingForEveryScene.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
 #include "game/painting/DrawLines.h"
@@ -137,8 +151,26 @@ void registerComponentTypes(lq::engine::Registry& registry) {
 
     // Game: levels, coins and rewards
     registry.add<Lacquer_LoadingForEveryScene>("Lacquer_LoadingForEveryScene");
+    registry.add<Lacquer_DialogueBaseClass>("Lacquer_DialogueBaseClass");
+    registry.add<Lacquer_DialogEnable>("Lacquer_DialogEnable");
     registry.add<Lacquer_InilizationRewardedVideo>("Lacquer_InilizationRewardedVideo");
     registry.add<Lacquer_RewardedVideoAdCaller>("Lacquer_RewardedVideoAdCaller");
+
+    // Game: rating
+    registry.add<Lacquer_RateManager>("Lacquer_RateManager");
+    registry.add<Lacquer_RatePanelScript>("Lacquer_RatePanelScript");
+    registry.add<Lacquer_InAppReview>("Lacquer_InAppReview");
+
+    // Game: sound and music
+    registry.add<Lacquer_MusicCheck>("Lacquer_MusicCheck");
+    registry.add<SOUNDBTN>("SOUNDBTN");
+    registry.add<Lacquer_SettingSound>("Lacquer_SettingSound");
+    registry.add<Lacquer_BgMusic>("Lacquer_BgMusic");
+    registry.add<Lacquer_MenuSound>("Lacquer_MenuSound");
+    registry.add<Lacquer_playsound>("Lacquer_playsound");
+    registry.add<Lacquer_RandomVoiceOver>("Lacquer_RandomVoiceOver");
+    registry.add<Lacquer_ShafelSound>("Lacquer_ShafelSound");
+    registry.add<Lacquer_SoundCallingOnAwake>("Lacquer_SoundCallingOnAwake");
 
     // Game: ad placement
     registry.add<AdsTimerAndCallBack>("AdsTimerAndCallBack");

@@ -95,6 +95,29 @@ TEST_F(ProgramThreaded, RemoteConfigFetchArrivesInAHeadlessRun) {
     EXPECT_TRUE(log_.contains("RemoteConfig data loaded and ready for use. Last fetch time"));
 }
 
+// The stand-ins' settings come from --sdk and change mid-run; every SDK call lands in the
+// SDK's record file under --out.
+TEST_F(ProgramThreaded, TheSdkSettingsSteerTheStandInsAndTheirCallsAreRecorded) {
+    const auto settings = dir_.write("sdk.json", R"({"remoteConfig": {"fetchDelay": 0.1, "outcome": "failure"}})");
+    const auto script = dir_.write("t.script", R"(until-record 5 firebase "status":"Failure"
+sdk remoteConfig.outcome success
+expect-record firebase "call":"remoteConfig.setDefaults"
+)");
+    ASSERT_EQ(run({"--headless", "--sdk", settings.string(), "--script", script.string()}), kExitOk);
+    std::ifstream in(out() / "firebase.jsonl");
+    const std::string records{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(records.find(R"("sdk":"firebase","call":"remoteConfig.fetch")"), std::string::npos) << records;
+}
+
+TEST_F(Program, ABadSdkFileIsOneLineAndABadSdkLineFailsTheScript) {
+    const auto settings = dir_.write("sdk.json", "{\"remoteConfig\": {\"outcome\": }}");
+    const auto script = dir_.write("t.script", "sdk remoteConfig.outcome maybe\n");
+    EXPECT_EQ(run({"--headless", "--sdk", settings.string(), "--script", script.string()}), kExitFailed);
+    EXPECT_TRUE(log_.contains("sdk.json:1:30: not JSON; the SDK stand-ins use their defaults"));
+    EXPECT_TRUE(log_.contains("sdk remoteConfig.outcome maybe: remoteConfig.outcome: expected one of success, "
+                              "failure, timeout, not \"maybe\""));
+}
+
 TEST_F(Program, ThreeHeadlessSecondsShowEveryDemoPieceActing) {
     ASSERT_EQ(run({"--headless", "--scene", "Demo", "--seconds", "3"}), kExitOk);
     for (const char* line :
@@ -168,6 +191,16 @@ TEST_F(Program, TheHandScriptPlaysFiveFingersToCompletion) {
         EXPECT_GT(started.getPixel(x, kBarY).g, 0.85f) << "marker lit at the start, x " << x;
         EXPECT_LT(done.getPixel(x, kBarY).g, 0.6f) << "marker not lit at the end, x " << x;
     }
+}
+
+// Random touches finish colour steps on surfaces that are not the newest one; each finishes
+// once (it used to fail to show its design again on every frame).
+TEST_F(Program, RandomTouchesOverTheHandFinishEachColourStepOnce) {
+    ASSERT_EQ(run({"--headless", "--scene", "HandDemo", "--script",
+                   LQ_SOURCE_DIR "/tests/scripts/hand_random_touches.script"}),
+              kExitOk);
+    EXPECT_FALSE(log_.contains("the design cannot be shown over the working copy"));
+    EXPECT_FALSE(log_.contains("on Update Method"));
 }
 
 // Window runs on SDL's dummy video driver: a real window loop with nothing on a display.

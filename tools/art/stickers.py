@@ -6,8 +6,7 @@ around its outline and a soft drop shadow, 100 x 100.
 """
 import pathlib
 
-from nailart import (at, bonbon, cherries, citrus, cloud, donut, heart, lollipop, moon, rainbow, sparkle,
-                     strawberry, uid, unicorn)
+from nailart import at, bonbon, cherries, citrus, donut, heart, lollipop, rainbow, sparkle, strawberry, uid, unicorn
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 RAINBOW = ("#ff6f91", "#ffa45c", "#ffe066", "#7fd89a", "#6fb8ff", "#b38cff")
@@ -22,12 +21,6 @@ STICKERS = {
     "Lemon": ("a lemon slice", at(50, 50, 0.62, 0, citrus("#f7c22f", "#fff7d6", "#ffe066"))),
     "Unicorn": ("a unicorn head", at(50, 54, 0.3, 0, unicorn())),
     "Rainbow": ("a rainbow on clouds", at(50, 62, 0.36, 0, rainbow(RAINBOW))),
-    "Moon": ("a sleepy crescent moon", at(50, 52, 0.85, -20, moon("#ffd95e", 38) +
-                                           '<path d="M-26 4 Q-20 10 -14 4" fill="none" stroke="#8a6a2a" stroke-width="3" stroke-linecap="round"/>'
-                                           '<ellipse cx="-22" cy="16" rx="5" ry="3" fill="#ffb3c8"/>')),
-    "Cloud": ("a smiling cloud", at(50, 52, 0.7, 0, cloud("#ffffff", "#dfe8ff") +
-                                        '<circle cx="-10" cy="2" r="3" fill="#5a4a7a"/><circle cx="12" cy="2" r="3" fill="#5a4a7a"/>'
-                                        '<path d="M-4 10 Q1 15 6 10" fill="none" stroke="#5a4a7a" stroke-width="3" stroke-linecap="round"/>')),
     "Sparkle": ("a four-point sparkle with two small ones", at(50, 50, 1, 0, sparkle("#ffd36e", 30)) + at(78, 24, 1, 0, sparkle("#ff9ccf", 10))
                 + at(24, 76, 1, 0, sparkle("#8fc8ff", 9))),
     "Hearts": ("two hearts", at(40, 56, 1.1, -14, heart("#ff5c9a")) + at(68, 36, 0.8, 16, heart("#c79cff"))),
