@@ -6,7 +6,7 @@ around its outline and a soft drop shadow, 100 x 100.
 """
 import pathlib
 
-from nailart import at, bonbon, cherries, citrus, donut, heart, lollipop, rainbow, sparkle, strawberry, uid, unicorn
+from nailart import at, bonbon, cherries, citrus, donut, heart, lollipop, rainbow, sparkle, strawberry, unicorn
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 RAINBOW = ("#ff6f91", "#ffa45c", "#ffe066", "#7fd89a", "#6fb8ff", "#b38cff")
@@ -28,7 +28,7 @@ STICKERS = {
 
 
 def sticker_svg(name, desc, body):
-    fid = uid("rim")
+    fid = "rim"
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">\n'
             f'  <!-- Sticker: {desc}, die-cut with a white rim. -->\n'
             f'  <defs><filter id="{fid}" x="-20%" y="-20%" width="140%" height="140%">'
