@@ -116,19 +116,20 @@ def waves(colours, amp=26, band=None, angle=-20):
 
 
 def marble(base, veins, seed=1):
+    """Soft veins that drift diagonally down the nail, each a wide haze under a fine line."""
     rnd = random.Random(seed)
     out = [solid(base)]
-    for c in veins:
-        x = rnd.uniform(-40, 60)
-        d = f"M{x:.0f} -20"
-        y = -20
-        while y < 380:
-            y2 = y + rnd.uniform(50, 90)
-            x = x + rnd.uniform(20, 70)
-            d += f" Q{x - rnd.uniform(-60, 60):.0f} {(y + y2) / 2:.0f} {x:.0f} {y2:.0f}"
-            y = y2
-        out.append(f'<path d="{d}" fill="none" stroke="{c}" stroke-width="{rnd.uniform(5, 12):.1f}" '
-                   f'stroke-linecap="round" opacity="0.8"/>')
+    for i, c in enumerate(veins):
+        x = rnd.uniform(-20, 120) + i * 40
+        d = f"M{x:.0f} -30"
+        for y in range(-30, 400, 110):
+            dx = rnd.uniform(20, 60)
+            d += f" C{x + rnd.uniform(-50, 50):.0f} {y + 40} {x + dx + rnd.uniform(-50, 50):.0f} {y + 70} {x + dx:.0f} {y + 110}"
+            x += dx
+        w = rnd.uniform(3, 6)
+        out.append(f'<path d="{d}" fill="none" stroke="{c}" stroke-width="{w * 6:.1f}" stroke-linecap="round" opacity="0.18"/>'
+                   f'<path d="{d}" fill="none" stroke="{c}" stroke-width="{w * 2.5:.1f}" stroke-linecap="round" opacity="0.35"/>'
+                   f'<path d="{d}" fill="none" stroke="{c}" stroke-width="{w:.1f}" stroke-linecap="round" opacity="0.85"/>')
     return "".join(out)
 
 

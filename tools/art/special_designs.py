@@ -391,7 +391,7 @@ design("25 unicornsix", 1, 4, 1, "#eef0ff", at(0, 0, 0.8, 0, horn("#ffb3de", "#e
        index=F(L("lilac base", solid("#f1e6ff")),
                L("a unicorn with an icy mane", at(122, 200, 1.3, 0, unicorn(("#8fc8ff", "#8fe0d0", "#d9ccff")))),
                stickers=["Star"]),
-       middle=F(L("pastel marble", marble("#ffffff", ("#ffb3de", "#b3c8ff", "#b3ffe8"), 12)),
+       middle=F(L("pastel marble", marble("#ffffff", ("#ffb3de", "#b3c8ff", "#8fe0d0"), 3)),
                 L("a pink horn and sparkles", at(128, 320, 1.9, 0, horn("#ffb3de", "#e67ab4")), at(66, 110, 1, 0, sparkle("#ffffff", 18)),
                   at(196, 130, 1, 0, sparkle("#b3c8ff", 16))),
                 stickers=["Diamond", "Heart"]),
