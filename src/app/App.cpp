@@ -123,10 +123,6 @@ int runProgram(const std::vector<std::string>& args) {
     engine::Engine engine(config);
     // Handles kept by an earlier run in this process would name objects of this run's world.
     Lacquer_NextFingerClick::stickerUiObj.clear();
-    startStandIns(engine, *options);
-    const struct StandInsRun {
-        ~StandInsRun() { sdk::stopStandIns(); }
-    } standInsRun;
     registerComponentTypes(engine.registry());
     engine::installDrawing(engine, options->screenWidth, options->screenHeight);
     engine::installInput(engine);
@@ -138,7 +134,11 @@ int runProgram(const std::vector<std::string>& args) {
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
     engine::installAudio(engine, audio);
     engine::installPhotos(engine);
-    startRuntimeAfterFirstScene();
+    startStandIns(engine, *options);  // after drawing and input: the ads draw and take touches
+    const struct StandInsRun {
+        ~StandInsRun() { sdk::stopStandIns(); }
+    } standInsRun;
+    startRuntime();
     std::optional<std::string> scene = options->scene;
     const std::string& level = options->autoplayLevel.empty() ? options->level : options->autoplayLevel;
     if (!level.empty()) {

@@ -1,7 +1,7 @@
 #pragma once
-// Starts the SDK stand-ins for the run (their settings file and records), and the
-// monetization runtime after the first scene has loaded: its host object and the remote
-// configuration. The runtime's own start-up sequence takes this place once it exists.
+// Starts the SDK stand-ins for the run (their settings file and records), and hooks the
+// monetization runtime's two load-time entries into the first scene's load
+// (MonetizationInitializeOnLoad: activate before it, onGameInitialized after it).
 #include <string>
 
 namespace lq::engine {
@@ -17,6 +17,6 @@ struct Options;
 // engine's frames from now on.
 void startStandIns(engine::Engine& engine, const Options& options);
 
-void startRuntimeAfterFirstScene();
+void startRuntime();
 
 }  // namespace lq::app

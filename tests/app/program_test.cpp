@@ -61,10 +61,12 @@ TEST_F(Program, TheDemoScriptPassesAndDumpsBothScenes) {
     EXPECT_LT(last["frame"].get<int>(), 150);
 }
 
-// The showcase is the first scene; its script taps the button, drags the sticker from
-// (130, 290) to (200, 560), scrolls the swatch strip to its end and waits for the flyer's animation event before the shot.
-TEST_F(Program, TheShowcaseOpensFirstAndItsScriptDrivesItIntoThePicture) {
-    ASSERT_EQ(run({"--headless", "--script", LQ_SOURCE_DIR "/tests/scripts/showcase.script"}), kExitOk);
+// The showcase (opened by name: the game's splash is the first scene) taps the button, drags
+// the sticker from (130, 290) to (200, 560), scrolls the swatch strip to its end and waits for
+// the flyer's animation event before the shot.
+TEST_F(Program, TheShowcaseScriptDrivesItIntoThePicture) {
+    ASSERT_EQ(run({"--headless", "--scene", "Showcase", "--script", LQ_SOURCE_DIR "/tests/scripts/showcase.script"}),
+              kExitOk);
     EXPECT_EQ(PlayerPrefs::getInt("ShowcaseTaps"), 1);
     EXPECT_TRUE(log_.contains("DemoDraggable: Sticker dropped at (-160, 560)"));
     EXPECT_TRUE(log_.contains("DemoSparkle: Flyer sparkles"));

@@ -52,3 +52,9 @@ void Lacquer_DialogueBaseClass::ClosePanel() {
     if (mainCanvasGroup) lq::Tween::fade(mainCanvasGroup.get(), 0, panelOutDur, closed);
     else if (!panelUI) root.setActive(false);
 }
+
+void Lacquer_DialogueBaseClass::hide(lq::GameObject panel) {
+    if (!panel || !panel.activeSelf()) return;
+    if (auto* dialog = panel.getComponent<Lacquer_DialogueBaseClass>()) dialog->ClosePanel();
+    else panel.setActive(false);
+}

@@ -35,6 +35,10 @@ public:
     virtual void OpenPanel();
     virtual void ClosePanel();
 
+    // Closes `panel` through its pop-out when it has one, hides it at once otherwise;
+    // nothing for an empty or hidden panel.
+    static void hide(lq::GameObject panel);
+
     lq::GameObject panelParent;
     lq::GameObject panelUI;
     lq::Ref<lq::CanvasGroup> mainCanvasGroup;

@@ -10,7 +10,10 @@
 
 namespace lq::sdk {
 class Worker;
+namespace ads {
+struct NetworkBehaviour;
 }
+}  // namespace lq::sdk
 
 namespace lq::admob {
 
@@ -19,5 +22,10 @@ void reportAppState(AppState state);
 
 // The stand-in's own thread, where its callbacks run.
 sdk::Worker& sdkThread();
+
+// The "admob" section of the settings in force from now on.
+void setAdmobBehaviour(const sdk::ads::NetworkBehaviour& behaviour);
+// A fresh SDK: nothing pending, the loads' outcomes from their first turn.
+void resetAdmob();
 
 }  // namespace lq::admob

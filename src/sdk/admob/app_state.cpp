@@ -57,9 +57,4 @@ void reportAppState(AppState state) {
     });
 }
 
-sdk::Worker& sdkThread() {
-    static sdk::Worker worker;
-    return worker;
-}
-
 }  // namespace lq::admob
