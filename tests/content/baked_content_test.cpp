@@ -7,6 +7,9 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -81,6 +84,67 @@ TEST(BakedArt, FootprintsHaveASolidRoundCentre) {
         const double radius = 0.6 * w / 2;  // where the dab stops being solid
         EXPECT_NEAR(solid, 3.14159 * radius * radius, 0.15 * solid);
     }
+}
+
+// Names of the pictures in one art folder (no sub-folders).
+std::vector<std::string> picturesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(LQ_SOURCE_DIR) / "content/art" / folder))
+        if (entry.path().extension() == ".svg") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A palette button's name is its item: choosing it loads the brush, glitter texture or
+// pattern of that name, so each button picture needs its partners. A glitter texture is
+// painted through pixel for pixel on the work nail, so it has the work nail's size.
+TEST(BakedArt, EveryPaletteButtonHasThePicturesItsItemUses) {
+    Game game;
+    struct Kind {
+        const char* buttons;
+        std::vector<std::string> uses;
+    };
+    const Kind kinds[] = {
+        {"Lacquer/FreeHand/Colors", {"Lacquer/GamePlay/nail paints/brush/simple/"}},
+        {"Lacquer/FreeHand/Glitter",
+         {"Lacquer/GamePlay/nail paints/brush/glitter/", "Lacquer/GamePlay/nail paints/GlitterPatch/"}},
+        {"Lacquer/FreeHand/Patterns", {"Lacquer/GamePlay/Patterns/"}},
+    };
+    for (const Kind& kind : kinds) {
+        const std::vector<std::string> items = picturesIn(kind.buttons);
+        EXPECT_GE(items.size(), 6u) << kind.buttons;
+        for (const std::string& item : items)
+            for (const std::string& use : kind.uses) {
+                SCOPED_TRACE(use + item);
+                EXPECT_TRUE(Resources::load<Sprite>(use + item));
+            }
+    }
+    for (const std::string& glitter : picturesIn("Lacquer/FreeHand/Glitter")) {
+        auto patch = Resources::load<Texture2D>("Lacquer/GamePlay/nail paints/GlitterPatch/" + glitter);
+        ASSERT_TRUE(patch) << glitter;
+        EXPECT_EQ(patch->width(), 256);
+        EXPECT_EQ(patch->height(), 352);
+        EXPECT_EQ(patch->getPixel(0, 0).a, 1.0f) << glitter << ": specks edge to edge";
+    }
+}
+
+// The selection screens show level N of a catalogue by its card.
+TEST(BakedArt, EveryLevelHasItsCard) {
+    Game game;
+    const fs::path levels = fs::path(LQ_SOURCE_DIR) / "content/levels";
+    int checked = 0;
+    for (const auto& [folder, cards] : {std::pair{levels, "Plain"}, std::pair{levels / "Special", "Special"}})
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().stem().string();
+            if (entry.path().extension() != ".json" || name == "hand.template") continue;
+            const std::string card = "Lacquer/Level Fingers/" + std::string(cards) + "/" + std::to_string(std::stoi(name));
+            SCOPED_TRACE(card);
+            auto sprite = Resources::load<Sprite>(card);
+            ASSERT_TRUE(sprite);
+            EXPECT_EQ(sprite->rect(), (RectI{0, 0, 200, 200}));
+            ++checked;
+        }
+    EXPECT_GE(checked, 6);
 }
 
 TEST(BakedArt, AMissingPictureLogsTheResourceStoreLine) {

@@ -26,10 +26,15 @@ namespace lq::engine {
 namespace {
 World* gWorld = nullptr;
 
+// Generations a new slot starts from. Each world starts above every generation an earlier
+// world handed out, so a handle kept in a static from an earlier world (tests run the
+// program several times in one process) never names an object of the current one.
+uint32_t gFirstGeneration = 1;
+
 // A free slot's index (its generation already moved on when it was freed), or a new one.
-template <class Slot> uint32_t takeSlot(std::vector<Slot>& slots, std::vector<uint32_t>& free) {
+template <class Slot> uint32_t takeSlot(std::vector<Slot>& slots, std::vector<uint32_t>& free, uint32_t first) {
     if (free.empty()) {
-        slots.emplace_back();
+        slots.emplace_back().generation = first;
         return static_cast<uint32_t>(slots.size() - 1);
     }
     const uint32_t index = free.back();
@@ -50,11 +55,13 @@ World& world() {
 void setCurrentWorld(World* w) { gWorld = w; }
 bool hasWorld() { return gWorld != nullptr; }
 
-World::World(const Registry& registry) : registry_(registry) {}
+World::World(const Registry& registry) : registry_(registry), firstGeneration_(gFirstGeneration) {}
 
 World::~World() {
     // Tear down without callbacks: the program is ending.
     onComponentStopped = nullptr;
+    for (const auto& slot : objects_) gFirstGeneration = std::max(gFirstGeneration, slot.generation + 1);
+    for (const auto& slot : components_) gFirstGeneration = std::max(gFirstGeneration, slot.generation + 1);
     for (auto& slot : components_) slot.data.component.reset();
 }
 
@@ -82,7 +89,7 @@ Component* World::resolve(ComponentId id) const {
 // ---------------------------------------------------------------- hierarchy
 
 ObjectId World::createObject(std::string_view name, Space space) {
-    const uint32_t index = takeSlot(objects_, freeObjects_);
+    const uint32_t index = takeSlot(objects_, freeObjects_, firstGeneration_);
     ObjectSlot& slot = objects_[index];
     slot.data = std::make_unique<ObjectData>();
     slot.data->name = name;
@@ -394,7 +401,7 @@ void World::broadcastPause(bool paused) {
 Component* World::addComponent(ObjectId objectId, const TypeInfo& type) {
     ObjectData* o = object(objectId);
     if (!o) return nullptr;
-    const uint32_t index = takeSlot(components_, freeComponents_);
+    const uint32_t index = takeSlot(components_, freeComponents_, firstGeneration_);
     ComponentSlot& slot = components_[index];
     slot.owner = objectId;
     slot.data = ComponentData{};

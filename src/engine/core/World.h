@@ -151,6 +151,7 @@ private:
     void broadcast(const char* what, const std::function<void(Component&)>& call);
 
     const Registry& registry_;
+    const uint32_t firstGeneration_;
     std::vector<ObjectSlot> objects_;
     std::vector<uint32_t> freeObjects_;
     std::vector<ComponentSlot> components_;

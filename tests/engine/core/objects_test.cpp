@@ -31,6 +31,29 @@ TEST(References, DestroyedObjectsAndComponentsReadEmpty) {
     EXPECT_FALSE(o);
 }
 
+// Tests run the program several times in one process; a handle a static kept from an
+// earlier engine must not name the object that takes its slot in the next one.
+TEST(References, HandlesFromAnEarlierEngineReadEmpty) {
+    GameObject old;
+    Ref<Probe> oldRef;
+    {
+        EngineFixture f;
+        old = GameObject::create("earlier");
+        oldRef = old.addComponent<Probe>();
+    }
+    EngineFixture f;
+    GameObject fresh = GameObject::create("later");
+    Ref<Probe> freshRef = fresh.addComponent<Probe>();
+    ASSERT_EQ(fresh.id().index, old.id().index);
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(oldRef);
+    EXPECT_FALSE(fresh == old);
+    EXPECT_TRUE(freshRef);
+    EXPECT_EQ(oldRef.get(), nullptr);
+    old.setActive(false);
+    EXPECT_TRUE(fresh.activeSelf());
+}
+
 TEST(Instantiate, InternalReferencesPointIntoTheCopy) {
     EngineFixture f;
     GameObject outside = GameObject::create("outside");
