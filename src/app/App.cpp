@@ -113,7 +113,10 @@ int runProgram(const std::vector<std::string>& args) {
     engine::installAudio(engine, audio);
     startStandIns(engine, *options);  // after drawing and input: the ads draw and take touches
     const struct StandInsRun {
-        ~StandInsRun() { sdk::stopStandIns(); }
+        ~StandInsRun() {
+            sdk::stopStandIns();
+            stopRuntime();
+        }
     } standInsRun;
     startRuntimeAfterFirstScene();
     std::optional<std::string> scene = options->scene;

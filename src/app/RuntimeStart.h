@@ -17,6 +17,10 @@ struct Options;
 // engine's frames from now on.
 void startStandIns(engine::Engine& engine, const Options& options);
 
+// After the first scene: the host, the remote configuration, and a second later the ad
+// networks with the ad units of "Configurations/AdUnitsSettings".
 void startRuntimeAfterFirstScene();
+// The run is over: the ads manager forgets its networks (the stand-ins must be stopped).
+void stopRuntime();
 
 }  // namespace lq::app
