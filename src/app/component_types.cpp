@@ -6,6 +6,7 @@
 #include "platform/button.h"
 #include "platform/physics2d.h"
 #include "platform/scroll_rect.h"
+#include "game/demo/DemoAds.h"
 #include "game/demo/DemoCounter.h"
 #include "game/demo/DemoDraggable.h"
 #include "game/demo/DemoMessenger.h"
@@ -50,6 +51,8 @@
 #include "game/state/Lacquer_CameraAspectRatio.h"
 #include "game/state/Lacquer_GameManager.h"
 #include "game/state/Lacquer_RotationLock.h"
+#include "monetization/ads/AvoidAppOpen.h"
+#include "monetization/ads/RewardedAdAdapter.h"
 #include "monetization/runtime/MonetizationRunner.h"
 #include "platform/drawing.h"
 #include "platform/particles.h"
@@ -85,6 +88,7 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<ScrollRect>("ScrollRect");
 
     // Demo (content/scenes/Showcase.scene, Demo.scene, DemoNext.scene)
+    registry.add<DemoAds>("DemoAds");
     registry.add<DemoCounter>("DemoCounter");
     registry.add<DemoDraggable>("DemoDraggable");
     registry.add<DemoMessenger>("DemoMessenger");
@@ -148,6 +152,8 @@ void registerComponentTypes(lq::engine::Registry& registry) {
 
     // Monetization runtime (its host object "MonetizationObject")
     registry.add<monetization::MonetizationRunner>("MonetizationRunner");
+    registry.add<monetization::RewardedAdAdapter>("RewardedAdAdapter");
+    registry.add<monetization::AvoidAppOpen>("AvoidAppOpen");
 }
 
 }  // namespace lq::app
