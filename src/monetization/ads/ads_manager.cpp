@@ -115,6 +115,7 @@ void AdsManager::reset() {
     s.StorePosition = BannerPosition::Top;
     s.InterstitialTimer = s.AppOpenTimer = 0;
     MRecStatus = false;
+    ApplovinMRec::StorePosition = BannerPosition::Top;
     TestAds = false;
     OnFullScreenAdShown = OnFullScreenAdHide = OnAppOpenAdHide = RewardAdClosed = ExtendInterstitialTimeForAll = nullptr;
 }

@@ -239,8 +239,8 @@ void AdmobCollapsibleBanner::loadBanner() {
     const bool top = bannerPositionName(bannerInfo.BannerPosition).find("Top") != std::string_view::npos;
     request.extras["collapsible"] = top ? "top" : "bottom";
     bannerView.exchange(view);
+    bannerFlag = true;  // before the load: its answer comes on AdMob's thread, maybe at once
     view->loadAd(request);
-    bannerFlag = true;
 }
 
 void AdmobCollapsibleBanner::showBanner() {
