@@ -1,7 +1,7 @@
 #pragma once
-// Starts the SDK stand-ins for the run (their settings file and records), and the
-// monetization runtime after the first scene has loaded: its host object and the remote
-// configuration. The runtime's own start-up sequence takes this place once it exists.
+// Starts the SDK stand-ins for the run (their settings file and records), and hooks the
+// monetization runtime's two load-time entries into the first scene's load
+// (MonetizationInitializeOnLoad: activate before it, onGameInitialized after it).
 #include <string>
 
 namespace lq::engine {
@@ -17,10 +17,9 @@ struct Options;
 // engine's frames from now on.
 void startStandIns(engine::Engine& engine, const Options& options);
 
-// After the first scene: the host, the remote configuration, and a second later the ad
-// networks with the ad units of "Configurations/AdUnitsSettings".
-void startRuntimeAfterFirstScene();
-// The run is over: the ads manager forgets its networks (the stand-ins must be stopped).
+void startRuntime();
+// The run is over (the stand-ins must be stopped): the ads manager forgets its networks,
+// analytics its networks, and the start-up sequence may run again.
 void stopRuntime();
 
 }  // namespace lq::app

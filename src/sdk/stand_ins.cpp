@@ -8,7 +8,15 @@
 #include "sdk/common/clock.h"
 #include "sdk/common/records.h"
 #include "sdk/common/settings.h"
+#include "sdk/adjust/adjust_stand_in.h"
+#include "sdk/appmetrica/appmetrica_stand_in.h"
+#include "sdk/device/device_stand_in.h"
+#include "sdk/firebase/analytics_stand_in.h"
 #include "sdk/firebase/remote_config_stand_in.h"
+#include "sdk/gameanalytics/gameanalytics_stand_in.h"
+#include "sdk/ump/ump_stand_in.h"
+#include "sdk/review/review_stand_in.h"
+#include "sdk/share/share_stand_in.h"
 
 namespace lq::sdk {
 
@@ -18,17 +26,37 @@ namespace {
 std::vector<SettingsSection> sections() {
     return {
         settingsSection("remoteConfig", &firebase::readRemoteConfigSettings, &firebase::setRemoteConfigBehaviour),
+        settingsSection("firebaseAnalytics", &firebase::readFirebaseAnalyticsSettings,
+                        &firebase::setFirebaseAnalyticsBehaviour),
+        settingsSection("adjust", &adjust::readAdjustSettings, &adjust::setAdjustBehaviour),
+        settingsSection("ump", &ump::readUmpSettings, &ump::setUmpBehaviour),
+        settingsSection("device", &device::readDeviceSettings, &device::setDeviceBehaviour),
+        settingsSection("share", &share::readShareSettings, &share::setShareBehaviour),
+        settingsSection("review", &review::readReviewSettings, &review::setReviewBehaviour),
         settingsSection("admob", &ads::readNetworkBehaviour, &admob::setAdmobBehaviour),
         settingsSection("applovin", &ads::readNetworkBehaviour, &applovin::setApplovinBehaviour),
     };
 }
 
-// Every stand-in back to a fresh process: no pending callbacks, nothing loaded.
-void resetAll() {
+// The stand-ins with threads of their own back to a fresh state: no pending callbacks,
+// none running (their threads must not outlive the run's statics), nothing loaded.
+void stopThreads() {
     firebase::resetRemoteConfig();
+    firebase::resetFirebaseAnalytics();
+    adjust::resetAdjust();
+    ump::resetUmp();
     admob::resetAdmob();
     applovin::resetApplovin();
     ads::AdScreen::clear();
+}
+
+// Every stand-in back to a fresh process.
+void resetAll() {
+    stopThreads();
+    appmetrica::clearRecorded();
+    gameanalytics::resetGameAnalytics();
+    share::resetShare();
+    review::resetReview();
 }
 
 }  // namespace
@@ -44,7 +72,7 @@ void startStandIns(const StandInsStart& start) {
 }
 
 void stopStandIns() {
-    resetAll();
+    stopThreads();
     SdkClock::undrive();
 }
 

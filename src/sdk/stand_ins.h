@@ -19,8 +19,8 @@ struct StandInsStart {
 // Resets every stand-in, registers every section, reads the settings file (falling back to the defaults, see
 // sdk/common/settings.h) and opens the run's records.
 void startStandIns(const StandInsStart& start);
-// The run is over: nothing of the stand-ins runs any more (every pending callback is
-// dropped), and their clock goes back to the wall clock.
+// The run is over: pending callbacks are dropped (a running one is waited for), the records
+// stay, and the stand-ins' clock goes back to the wall clock.
 void stopStandIns();
 
 }  // namespace lq::sdk

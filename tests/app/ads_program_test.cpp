@@ -62,7 +62,7 @@ TEST_F(AdsProgramThreaded, ABannerShowsAtTheBottomOfTheScreen) {
     EXPECT_TRUE(near(frame.getPixel(600, 50), 0.98f, 0.97f, 0.94f)) << "the banner strip";
     EXPECT_TRUE(near(frame.getPixel(40, 82), 1.0f, 0.76f, 0.18f)) << "its test-ad mark";
     EXPECT_FALSE(near(frame.getPixel(600, 300), 0.98f, 0.97f, 0.94f)) << "the game above it";
-    EXPECT_NE(records("applovin").find(R"("call":"showBanner","format":"banner","adUnitId":"b47d1a3e09c2f568")"),
+    EXPECT_NE(records("applovin").find(R"("call":"showBanner","format":"banner","adUnitId":"3f9a6c1d2e8b7054")"),
               std::string::npos);
 }
 

@@ -61,10 +61,12 @@ TEST_F(Program, TheDemoScriptPassesAndDumpsBothScenes) {
     EXPECT_LT(last["frame"].get<int>(), 150);
 }
 
-// The showcase is the first scene; its script taps the button, drags the sticker from
-// (130, 290) to (200, 560), scrolls the swatch strip to its end and waits for the flyer's animation event before the shot.
-TEST_F(Program, TheShowcaseOpensFirstAndItsScriptDrivesItIntoThePicture) {
-    ASSERT_EQ(run({"--headless", "--script", LQ_SOURCE_DIR "/tests/scripts/showcase.script"}), kExitOk);
+// The showcase (opened by name: the game's splash is the first scene) taps the button, drags
+// the sticker from (130, 290) to (200, 560), scrolls the swatch strip to its end and waits for
+// the flyer's animation event before the shot.
+TEST_F(Program, TheShowcaseScriptDrivesItIntoThePicture) {
+    ASSERT_EQ(run({"--headless", "--scene", "Showcase", "--script", LQ_SOURCE_DIR "/tests/scripts/showcase.script"}),
+              kExitOk);
     EXPECT_EQ(PlayerPrefs::getInt("ShowcaseTaps"), 1);
     EXPECT_TRUE(log_.contains("DemoDraggable: Sticker dropped at (-160, 560)"));
     EXPECT_TRUE(log_.contains("DemoSparkle: Flyer sparkles"));
@@ -191,6 +193,16 @@ TEST_F(Program, TheHandScriptPlaysFiveFingersToCompletion) {
         EXPECT_GT(started.getPixel(x, kBarY).g, 0.85f) << "marker lit at the start, x " << x;
         EXPECT_LT(done.getPixel(x, kBarY).g, 0.6f) << "marker not lit at the end, x " << x;
     }
+}
+
+// Random touches finish colour steps on surfaces that are not the newest one; each finishes
+// once (it used to fail to show its design again on every frame).
+TEST_F(Program, RandomTouchesOverTheHandFinishEachColourStepOnce) {
+    ASSERT_EQ(run({"--headless", "--scene", "HandDemo", "--script",
+                   LQ_SOURCE_DIR "/tests/scripts/hand_random_touches.script"}),
+              kExitOk);
+    EXPECT_FALSE(log_.contains("the design cannot be shown over the working copy"));
+    EXPECT_FALSE(log_.contains("on Update Method"));
 }
 
 // Window runs on SDL's dummy video driver: a real window loop with nothing on a display.

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "monetization/ads/ad_format.h"
 
 namespace monetization {
@@ -52,11 +50,5 @@ struct AdUnitsConfiguration {
     AdNetworkInfo Applovin;
     AdNetworkInfo Admob;
 };
-
-// The settings record as JSON: members named as the fields, enumerations by member name
-// ("Bottom"), each network's ids as "AdUnitsInfo": [{"AdType": "Banner", "AdUnitId": "..."}].
-// A member of the wrong kind or an unknown name keeps the field's value with one warning
-// line naming it; an entry with a bad AdType is left out the same way.
-AdUnitsConfiguration readAdUnitsConfiguration(const nlohmann::json& record);
 
 }  // namespace monetization

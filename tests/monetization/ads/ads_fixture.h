@@ -63,7 +63,7 @@ protected:
         lq::sdk::stopStandIns();
         lq::app::stopRuntime();
         engine_.reset();
-        AnalyticsManager::clear();
+        AnalyticsManager::dispose();
         MonetizationServices::Analytics::sent().clear();
         AdsManager::clearRequests();
         RemoteConfigManager::dispose();
