@@ -142,7 +142,10 @@ int runProgram(const std::vector<std::string>& args) {
     engine::installPhotos(engine, options->headless);
     startStandIns(engine, *options);  // after drawing and input: the ads draw and take touches
     const struct StandInsRun {
-        ~StandInsRun() { sdk::stopStandIns(); }
+        ~StandInsRun() {
+            sdk::stopStandIns();
+            stopRuntime();
+        }
     } standInsRun;
     startRuntime();
     std::optional<std::string> scene = options->scene;

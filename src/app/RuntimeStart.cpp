@@ -3,7 +3,10 @@
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/device/DeviceSettings.h"
+#include "monetization/ads/ads_manager.h"
+#include "monetization/analytics/analytics_manager.h"
 #include "monetization/runtime/MonetizationInitializeOnLoad.h"
+#include "monetization/runtime/MonetizationRunner.h"
 #include "platform/scenes.h"
 #include "sdk/ads/ad_screen.h"
 #include "sdk/common/clock.h"
@@ -29,6 +32,14 @@ void startStandIns(engine::Engine& engine, const Options& options) {
 void startRuntime() {
     SceneManager::addHook(LoadHook::BeforeFirstScene, &monetization::MonetizationInitializeOnLoad::activate);
     SceneManager::addHook(LoadHook::AfterFirstScene, &monetization::MonetizationInitializeOnLoad::onGameInitialized);
+}
+
+void stopRuntime() {
+    // A program run in-process again (tests) starts as a fresh process does.
+    monetization::AdsManager::reset();
+    monetization::AnalyticsManager::dispose();
+    monetization::MonetizationInitializeOnLoad::reset();
+    monetization::MonetizationRunner::setAppOpenRequest(nullptr);
 }
 
 }  // namespace lq::app

@@ -18,5 +18,8 @@ struct Options;
 void startStandIns(engine::Engine& engine, const Options& options);
 
 void startRuntime();
+// The run is over (the stand-ins must be stopped): the ads manager forgets its networks,
+// analytics its networks, and the start-up sequence may run again.
+void stopRuntime();
 
 }  // namespace lq::app

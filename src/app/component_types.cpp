@@ -6,6 +6,7 @@
 #include "platform/button.h"
 #include "platform/physics2d.h"
 #include "platform/scroll_rect.h"
+#include "examples/DemoAds.h"
 #include "examples/DemoCounter.h"
 #include "examples/DemoDraggable.h"
 #include "examples/DemoMessenger.h"
@@ -79,6 +80,8 @@
 #include "game/state/Lacquer_CameraAspectRatio.h"
 #include "game/state/Lacquer_GameManager.h"
 #include "game/state/Lacquer_RotationLock.h"
+#include "monetization/ads/AvoidAppOpen.h"
+#include "monetization/ads/RewardedAdAdapter.h"
 #include "monetization/consent/ConsentPreferencesButton.h"
 #include "monetization/consent/PrivacyPolicyPanel.h"
 #include "monetization/runtime/InternetPanelObject.h"
@@ -120,6 +123,7 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<ScrollRect>("ScrollRect");
 
     // Engine examples (src/examples: the Showcase, Demo and DemoNext scenes)
+    registry.add<DemoAds>("DemoAds");
     registry.add<DemoCounter>("DemoCounter");
     registry.add<DemoDraggable>("DemoDraggable");
     registry.add<DemoMessenger>("DemoMessenger");
@@ -216,6 +220,8 @@ void registerComponentTypes(lq::engine::Registry& registry) {
 
     // Monetization runtime (its host object "MonetizationObject")
     registry.add<monetization::MonetizationRunner>("MonetizationRunner");
+    registry.add<monetization::RewardedAdAdapter>("RewardedAdAdapter");
+    registry.add<monetization::AvoidAppOpen>("AvoidAppOpen");
     registry.add<monetization::InternetPanelObject>("InternetPanelObject");
     registry.add<monetization::MonetizationDebugger>("MonetizationDebugger");
     registry.add<monetization::PrivacyPolicyPanel>("PrivacyPolicyPanel");

@@ -13,18 +13,39 @@
 
 namespace monetization::MonetizationServices {
 
-// Ads for the game (so far only what the game calls: interstitials and rewarded videos).
+// Ads for the game: each call forwards to AdsManager.
 class Ads {
 public:
+    enum class BannerStatus { Show = 0, Hide = 1, Destroy = 2 };
+
+    static void showBanner() {
+        AdsManager::showBanner();
+        raise(BannerStatus::Show);
+    }
+    static void hideBanner() {
+        AdsManager::hideBanner();
+        raise(BannerStatus::Hide);
+    }
+    static void showMrec(BannerPosition bannerPosition) { AdsManager::showMRec(bannerPosition); }
+    static void hideMrec() { AdsManager::hideMRec(); }
     // Asks for an interstitial under `placementName`; `onRewarded` runs on the main thread
     // after it closes, and never when none is shown.
     static void showInterstitial(const std::string& placementName, std::function<void()> onRewarded) {
         AdsManager::showInterstitial(placementName, std::move(onRewarded));
     }
-    // Asks for a rewarded video under `placementName`; `onRewarded` runs on the main thread
-    // once it was watched to the end, and never when it is closed early or none is shown.
+    // Asks for a rewarded video under `placementName`; `onRewarded` runs on the main thread,
+    // once, when the reward was earned, and never when it is closed early or none is shown.
     static void showRewarded(std::function<void()> onRewarded, const std::string& placementName) {
-        AdsManager::showRewarded(std::move(onRewarded), placementName);
+        AdsManager::showRewarded(placementName, std::move(onRewarded));
+    }
+    static void extendAppOpenTime() { AdsManager::extendAppOpenTime(); }
+
+    // Told after every showBanner (Show) and hideBanner (Hide); empty: nobody listens.
+    static inline std::function<void(BannerStatus)> OnBannerVisible;
+
+private:
+    static void raise(BannerStatus status) {
+        if (OnBannerVisible) OnBannerVisible(status);
     }
 };
 

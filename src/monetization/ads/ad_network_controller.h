@@ -9,6 +9,7 @@
 // - isInitialized() turns true once, after every unit with a configured, non-empty id has
 //   been initialised; a network that never reports ready leaves it false.
 // - A readiness that arrives after the controller was destroyed is dropped.
+// - Neither copyable nor movable: the pending readiness names this controller.
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class AdNetworkController {
 public:
     AdNetworkController(std::vector<std::unique_ptr<AdUnit>> adUnits, std::shared_ptr<IAdNetworkService> network,
                         AdUnitsConfiguration::AdNetworkInfo info);
+    // The readiness callback is bound to this controller: it stays where it was made.
+    AdNetworkController(const AdNetworkController&) = delete;
+    AdNetworkController& operator=(const AdNetworkController&) = delete;
 
     bool isInitialized() const { return isInitialized_; }
     void initialize();
@@ -38,9 +42,16 @@ public:
     // The first unit that is a T, with an id or not; nullptr and the warning
     // "No ad found for type : " + T::kTypeName when there is none.
     template <class T> T* getAdType() const {
+        if (T* t = firstOf<T>()) return t;
+        lq::log::warning("No ad found for type : " + std::string(T::kTypeName));
+        return nullptr;
+    }
+
+    // The first unit that is a T, or nullptr, without a line: for formats a network may
+    // lack (AdMob has no MREC).
+    template <class T> T* firstOf() const {
         for (const auto& unit : adUnits_)
             if (auto* t = dynamic_cast<T*>(unit.get())) return t;
-        lq::log::warning("No ad found for type : " + std::string(T::kTypeName));
         return nullptr;
     }
 

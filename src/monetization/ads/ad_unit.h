@@ -3,17 +3,21 @@
 // what the ads facade asks for; each network implements them (AdMob, AppLovin MAX).
 //
 // Contract
-// - Main thread only, except where a network's unit says otherwise.
+// - Main thread, except the units' SDK event handlers, which run on the SDK's thread (the
+//   flags they share with the main thread are atomic).
 // - adUnitId is empty until initialize(id); a unit without an id answers its availability
 //   queries with false.
 // - `doRequest` in the has* queries asks the unit to start a load when it has nothing ready.
 // - kTypeName names the class in log lines; a concrete unit shadows it with its own name.
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "monetization/ads/ad_format.h"
 #include "monetization/ads/ad_units_configuration.h"
+#include "monetization/ads/once_action.h"
 
 namespace monetization {
 
@@ -22,10 +26,24 @@ public:
     virtual ~AdUnit() = default;
     virtual void initialize(const std::string& id) = 0;
     virtual AdFormat adType() const = 0;
+    // The concrete class's name, for log lines ("ApplovinBanner").
+    virtual std::string_view className() const { return "AdUnit"; }
     bool isAdUnitEmpty() const { return adUnitId.empty(); }
 
 protected:
+    // `f` for the main thread's queues (dispatcher, delayed actions): dropped when the unit
+    // is gone by the time it runs.
+    template <class F>
+    std::function<void()> whileAlive(F f) const {
+        return [alive = std::weak_ptr<const char>(alive_), f = std::move(f)] {
+            if (alive.lock()) f();
+        };
+    }
+
     std::string adUnitId;
+
+private:
+    std::shared_ptr<const char> alive_ = std::make_shared<const char>();
 };
 
 class AppOpenAdUnit : public AdUnit {
@@ -39,8 +57,8 @@ public:
 
 protected:
     std::string placementName;
-    bool isAppOpenVisible = false;
-    bool showAppOpenOnLoad = false;
+    std::atomic<bool> isAppOpenVisible{false};
+    std::atomic<bool> showAppOpenOnLoad{false};
 };
 
 class BannerAdUnit : public AdUnit {
@@ -54,14 +72,14 @@ public:
     void setBannerPosition(const AdUnitsConfiguration::BannerInfo& info) { bannerInfo = info; }
     int getPriority() const { return bannerPriority; }
 
-    bool IsTopPriority = false;
+    std::atomic<bool> IsTopPriority{false};
 
 protected:
     virtual void loadBanner() = 0;
 
-    bool isLoaded = false;
-    bool bannerStatus = false;  // the facade wants this banner visible
-    int bannerPriority = 0;
+    std::atomic<bool> isLoaded{false};
+    std::atomic<bool> bannerStatus{false};  // the facade wants this banner visible
+    std::atomic<int> bannerPriority{0};
     AdUnitsConfiguration::BannerInfo bannerInfo;
 };
 
@@ -76,7 +94,7 @@ public:
 
 protected:
     std::string placementName;
-    std::function<void()> onInterComplete;
+    OnceSlot onInterComplete;  // the last shown ad's completion, run once
 };
 
 class MRecAdUnit : public AdUnit {
@@ -93,7 +111,7 @@ public:
     void setMRecPosition(const AdUnitsConfiguration::BannerInfo& info) { bannerInfo = info; }
 
 protected:
-    bool isLoaded = false;
+    std::atomic<bool> isLoaded{false};
     AdUnitsConfiguration::BannerInfo bannerInfo;
 };
 
@@ -108,7 +126,7 @@ public:
 
 protected:
     std::string placementName;
-    std::function<void()> onRewardComplete;
+    OnceSlot onRewardComplete;  // the last shown ad's reward, paid once
 };
 
 }  // namespace monetization

@@ -1,5 +1,6 @@
 #include "monetization/runtime/MonetizationInitializeOnLoad.h"
 
+#include "monetization/ads/ads_manager.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/appmetrica_analytics_network.h"
 #include "monetization/consent/PrivacyPolicyPanel.h"
@@ -95,8 +96,10 @@ void MonetizationInitializeOnLoad::onAccepted() {
 }
 
 void MonetizationInitializeOnLoad::initAds() {
-    [[maybe_unused]] const auto units = loadConfiguration<AdUnitsConfiguration>(MonetizationConfigurationsPath::AdUnits);
+    const auto units = loadConfiguration<AdUnitsConfiguration>(MonetizationConfigurationsPath::AdUnits);
     Message::log(Tag::SDK, "KVO_InitAds");
+    MonetizationRunner::setAppOpenRequest(&AdsManager::showAppOpen);
+    AdsManager::initialize(units);
 }
 
 void MonetizationInitializeOnLoad::gatherConsent() {

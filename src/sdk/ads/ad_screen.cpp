@@ -95,9 +95,14 @@ int text(engine::FontCache& fonts, Texture2D& t, const std::string& line, int x,
     return raster.height();
 }
 
-void badge(engine::FontCache& fonts, Texture2D& t, int x, int top, int size) {
-    fill(t, {x, top - size * 3 / 2, size * 4, size * 3 / 2}, kBadge);
-    text(fonts, t, "Test Ad", x + size / 3, top - size / 6, size, kInk, true);
+// The "Test Ad" mark; returns its width.
+int badge(engine::FontCache& fonts, Texture2D& t, int x, int top, int size) {
+    Texture2D raster;
+    fonts.render("Test Ad", size, 0, kInk, TextAnchor::UpperLeft, true, raster);
+    const int pad = size / 3, width = raster.width() + 2 * pad, height = raster.height() + pad;
+    fill(t, {x, top - height, width, height}, kBadge);
+    blit(t, raster, x + pad, top - height + pad / 2);
+    return width;
 }
 
 void paintView(engine::FontCache& fonts, Texture2D& t, const ViewAd& v, float scale) {
@@ -106,8 +111,7 @@ void paintView(engine::FontCache& fonts, Texture2D& t, const ViewAd& v, float sc
     const int size = std::max(10, int(11 * scale));
     const bool box = v.height >= 100;
     if (!box) {
-        badge(fonts, t, int(6 * scale), t.height() - int(8 * scale), size);
-        const int x = int(6 * scale) + size * 4 + int(8 * scale);
+        const int x = int(6 * scale) + badge(fonts, t, int(6 * scale), t.height() - int(8 * scale), size) + int(8 * scale);
         const int used = text(fonts, t, v.network + " \xC2\xB7 " + v.format, x, t.height() - int(6 * scale), size, kInk, true);
         text(fonts, t, v.adUnitId, x, t.height() - int(8 * scale) - used, size * 4 / 5, kInk);
         return;
