@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "app/Options.h"
@@ -99,7 +100,11 @@ int runProgram(const std::vector<std::string>& args) {
     Random::seed(options->seed);
     engine::EngineConfig config;
     config.realTime = !options->headless;
-    engine::Engine engine(config);
+    // Held outside this frame: the page front end leaves it for good (the browser runs the
+    // loop), and the engine must live on; every return here ends it.
+    static std::unique_ptr<engine::Engine> running;
+    running = std::make_unique<engine::Engine>(config);
+    engine::Engine& engine = *running;
     registerComponentTypes(engine.registry());
     engine::installDrawing(engine, options->screenWidth, options->screenHeight);
     engine::installInput(engine);
@@ -114,12 +119,16 @@ int runProgram(const std::vector<std::string>& args) {
     std::optional<std::string> scene = options->scene;
     const std::string& level = options->autoplay.empty() ? options->level : options->autoplay;
     if (!level.empty()) scene = levelScene(engine, *options, level);
-    if (!scene || !loadFirstScene(engine, *scene)) return kExitNoStart;
+    if (!scene || !loadFirstScene(engine, *scene)) {
+        running.reset();
+        return kExitNoStart;
+    }
 
     const int code = options->headless ? runHeadless(engine, *options, script)
                                        : runWindow(engine, *options, script ? &*script : nullptr);
     log::info("lacquer: stopped after " + std::to_string(engine.clock().frameCount) + " frames, exit " +
               std::to_string(code));
+    running.reset();
     return code;
 }
 

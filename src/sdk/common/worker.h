@@ -6,6 +6,8 @@
 // - post() from any thread. Jobs run one at a time on the worker's thread.
 // - cancelAll() drops every pending job and returns once a job that is running has ended;
 //   it must not be called from a job. The destructor does the same, then ends the thread.
+// - In the browser (web/worker.cpp) a page has no threads: jobs run on the main thread from
+//   the browser's timers, between frames, in the same order.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
