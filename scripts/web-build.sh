@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 site=$(realpath -m "${1:-build/web/site}")
 export NODE_PATH=/usr/share/nodejs
 
+scripts/web-packages.sh
 scripts/setup.sh dev lq_content >/dev/null  # the content is baked natively, once for both builds
 scripts/web-libs.sh
 if [ ! -f build/web/build.ninja ]; then

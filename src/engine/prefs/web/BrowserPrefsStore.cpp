@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -136,6 +137,7 @@ std::unique_ptr<PrefsStore> openPrefsStore(const std::filesystem::path&) {
         lq_page_notice(kNotice);
         return std::make_unique<MemoryPrefsStore>();
     }
+    log::info("prefs: " + std::to_string(items.size()) + " saved values from the browser");
     return std::make_unique<BrowserPrefsStore>(items);
 }
 
