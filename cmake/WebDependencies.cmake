@@ -31,3 +31,7 @@ lq_web_library(SDL2::SDL2 "SDL2" libSDL2.a)
 lq_web_library(PkgConfig::SDL2_TTF "SDL2;freetype2" libSDL2_ttf.a libharfbuzz.a libfreetype.a libz.a)
 lq_web_library(PkgConfig::SDL2_MIXER "SDL2" libSDL2_mixer.a)
 add_library(SQLite::SQLite3 INTERFACE IMPORTED GLOBAL)
+
+# Headers the browser's C++ library lacks (cmake/web-include/ says which and why).
+include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/web-include")
+add_compile_options(-Wno-deprecated-experimental-coroutine)

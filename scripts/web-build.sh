@@ -28,7 +28,7 @@ for dir in content/*/; do
 done
 python3 /usr/share/emscripten/tools/file_packager.py "$site/content.data" --js-output="$site/content.js" \
   "${preload[@]}" --preload "build/dev/generated/resources@/lacquer/generated" --preload "$font@$font" \
-  --no-heap-copy >/dev/null
+  2>/dev/null >/dev/null
 
 raw=0 packed=0
 for f in "$site"/*; do

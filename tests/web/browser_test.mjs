@@ -22,9 +22,10 @@ const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isM
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
 const server = createServer((req, res) => {
   const path = new URL(req.url, "http://localhost").pathname;
+  const file = path === "/" ? "index.html" : path.slice(1);
   try {
-    const body = readFileSync(join(siteDir, path === "/" ? "index.html" : path.slice(1)));
-    res.writeHead(200, { "Content-Type": types[extname(path)] || "application/octet-stream" });
+    const body = readFileSync(join(siteDir, file));
+    res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
     res.end(body);
   } catch {
     res.writeHead(404);
@@ -163,17 +164,17 @@ await check("a finger plays the level with real touch events, and a reload keeps
 });
 
 // Odd states, each on a fresh lockstep page in the level: an action, then what must follow.
-const hide = (hidden) => () => {
+const hide = (page, hidden) => page.evaluate((hidden) => {
   Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
   document.dispatchEvent(new Event("visibilitychange"));
-};
+}, hidden);
 const oddStates = [
   { name: "the tab hidden in the middle of a stroke", act: async (page, touch) => {
       await touch(0, 1, { x: 360, y: 400 });
       await touch(1, 1, { x: 380, y: 420 });
-      await page.evaluate(hide(true));
+      await hide(page, true);
       await page.evaluate(() => Module._lq_page_step(5));
-      await page.evaluate(hide(false));
+      await hide(page, false);
       await touch(1, 1, { x: 400, y: 440 });
       await touch(2, 1, { x: 400, y: 440 });
     }, expectLines: ["page: hidden, paused", "page: visible again, running"] },

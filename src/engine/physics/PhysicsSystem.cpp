@@ -413,7 +413,10 @@ void PhysicsSystem::step(float seconds) {
 
 void PhysicsSystem::beginContacts() {
     std::vector<Pair> now;
-    for (auto& [k, rec] : colliders_) {
+    // Named, not bound: the browser build's compiler cannot capture structured bindings.
+    for (auto& entry : colliders_) {
+        const auto k = entry.first;
+        auto& rec = entry.second;
         auto* self = dynamic_cast<Collider2D*>(world_.resolve(rec.id));
         if (!self || !self->isTrigger() || !takesPart(rec.id)) continue;
         for (b2Fixture* f : rec.fixtures) {
