@@ -59,7 +59,7 @@
   const touchKinds = { touchstart: 0, touchmove: 1, touchend: 2, touchcancel: 3 };
   for (const type of Object.keys(touchKinds)) {
     canvas.addEventListener(type, function (event) {
-      event.preventDefault();  // no scrolling, zooming or made-up mouse events
+      if (event.cancelable) event.preventDefault();  // no scrolling, zooming or made-up mouse events
       for (const t of event.changedTouches) pointer(touchKinds[type], t.identifier, t.clientX, t.clientY);
     }, { passive: false });
   }
