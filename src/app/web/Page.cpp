@@ -34,15 +34,16 @@ namespace lq::app {
 
 namespace {
 
-// The frame's words are 0xAARRGGBB; a canvas takes R, G, B, A bytes.
-EM_JS(void, lq_page_present, (const uint8_t* rgba, int width, int height), {
+// The frame's words are 0xAARRGGBB; a canvas takes R, G, B, A bytes. `rgba` holds the
+// whole frame; only the area (x, y, w, h) is copied to the canvas.
+EM_JS(void, lq_page_present, (const uint8_t* rgba, int width, int height, int x, int y, int w, int h), {
     const canvas = Module.canvas;
     if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
     }
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    canvas.getContext("2d").putImageData(new ImageData(bytes, width, height), 0, 0);
+    canvas.getContext("2d").putImageData(new ImageData(bytes, width, height), 0, 0, x, y, w, h);
     if (Module.framePresented) Module.framePresented();
 });
 
@@ -171,24 +172,29 @@ private:
         if (engine::InputSystem* input = engine::InputSystem::current()) input->queue().push(event);
     }
 
-    // Converts and hands over the frame only when the compose changed it.
+    // Converts and hands over what the compose redrew (all of it after a resize).
     void present() {
         engine::DrawSystem* drawing = engine::currentDrawing();
         if (!drawing) return;
         const FrameBuffer& frame = drawing->frame();
-        const bool resized = rgba_.size() != static_cast<size_t>(frame.width()) * frame.height() * 4;
-        if (!resized && drawing->compositor().lastStats().pixelsRedrawn == 0) return;
-        rgba_.resize(static_cast<size_t>(frame.width()) * frame.height() * 4);
-        const uint32_t* in = frame.pixels();
-        uint8_t* out = rgba_.data();
-        for (size_t i = 0, n = rgba_.size() / 4; i < n; ++i, out += 4) {
-            const uint32_t p = in[i];
-            out[0] = static_cast<uint8_t>(p >> 16);
-            out[1] = static_cast<uint8_t>(p >> 8);
-            out[2] = static_cast<uint8_t>(p);
-            out[3] = 255;  // a composed frame is opaque
+        const int width = frame.width(), height = frame.height();
+        RectI area = drawing->compositor().lastStats().redrawnBounds;
+        if (rgba_.size() != static_cast<size_t>(width) * height * 4) {
+            rgba_.assign(static_cast<size_t>(width) * height * 4, 0);
+            area = {0, 0, width, height};
         }
-        lq_page_present(rgba_.data(), frame.width(), frame.height());
+        if (area.width <= 0 || area.height <= 0) return;
+        for (int row = area.y; row < area.y + area.height; ++row) {
+            const uint32_t* in = frame.pixels() + static_cast<size_t>(row) * width + area.x;
+            uint8_t* out = rgba_.data() + (static_cast<size_t>(row) * width + area.x) * 4;
+            for (int i = 0; i < area.width; ++i, out += 4) {
+                out[0] = static_cast<uint8_t>(in[i] >> 16);
+                out[1] = static_cast<uint8_t>(in[i] >> 8);
+                out[2] = static_cast<uint8_t>(in[i]);
+                out[3] = 255;  // a composed frame is opaque
+            }
+        }
+        lq_page_present(rgba_.data(), width, height, area.x, area.y, area.width, area.height);
     }
 
     engine::Engine& engine_;
