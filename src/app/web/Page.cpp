@@ -47,9 +47,9 @@ EM_JS(void, lq_page_present, (const uint8_t* rgba, int width, int height, int x,
     if (Module.framePresented) Module.framePresented();
 });
 
-// Frames run, game seconds, and the milliseconds spent in them (step and picture).
-EM_JS(void, lq_page_report, (double frames, double gameTime, double busyMs), {
-    Module.stats = {frames : frames, gameTime : gameTime, busyMs : busyMs};
+// Frames run, game seconds, and the milliseconds spent in them: in all, and on the picture.
+EM_JS(void, lq_page_report, (double frames, double gameTime, double busyMs, double presentMs), {
+    Module.stats = {frames : frames, gameTime : gameTime, busyMs : busyMs, presentMs : presentMs};
 });
 
 EM_JS(void, lq_page_recorded, (const char* json), { Module.recording = JSON.parse(UTF8ToString(json)); });
@@ -76,9 +76,12 @@ public:
     bool frame(double seconds) {
         const double start = emscripten_get_now();
         engine_.step(seconds);
+        const double stepped = emscripten_get_now();
         present();
-        busyMs_ += emscripten_get_now() - start;
-        lq_page_report(static_cast<double>(engine_.clock().frameCount), engine_.clock().time, busyMs_);
+        const double end = emscripten_get_now();
+        busyMs_ += end - start;
+        presentMs_ += end - stepped;
+        lq_page_report(static_cast<double>(engine_.clock().frameCount), engine_.clock().time, busyMs_, presentMs_);
         if (!engine::quitRequested()) return true;
         log::info("page: the game quit");
         lq_page_stopped("The game has ended. Reload the page to play again.");
@@ -199,7 +202,7 @@ private:
 
     engine::Engine& engine_;
     double last_;
-    double busyMs_ = 0;
+    double busyMs_ = 0, presentMs_ = 0;
     bool visible_ = true;
     bool mouseHeld_ = false, backHeld_ = false;
     std::set<int64_t> fingers_;
