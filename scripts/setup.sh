@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev nlohmann-json3-dev libpng-dev zlib1g-dev libpixman-1-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev
-  librsvg2-bin fonts-comfortaa
+  librsvg2-bin fonts-comfortaa libcli11-dev fluidsynth timgm6mb-soundfont espeak-ng
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -1,9 +1,11 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
+#include "app/LevelCatalogue.h"
 #include "app/Options.h"
 #include "app/Prefs.h"
 #include "app/RuntimeStart.h"
@@ -17,13 +19,17 @@
 #include "engine/draw/Drawing.h"
 #include "engine/input/InputSystem.h"
 #include "engine/particles/Particles.h"
+#include "engine/photos/Photos.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/tween/Tweens.h"
 #include "engine/scene/SceneDirector.h"
+#include "engine/tween/Tweens.h"
 #include "game/levels/SceneNames.h"
+#include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/state/Lacquer_AppController.h"
 #include "platform/log.h"
+#include "platform/photos.h"
 #include "platform/random.h"
+#include "sdk/stand_ins.h"
 
 namespace lq::app {
 
@@ -47,12 +53,27 @@ std::optional<Script> autoplayScript(std::string& error) {
     return script;
 }
 
+// A level the play scene is to place must be one the build made; a near miss names the
+// nearest, so that a typo is not played as the fallback level.
+bool isLevel(const engine::Engine& engine, const std::string& level) {
+    const engine::EngineConfig& config = engine.config();
+    const std::vector<std::string> names =
+        levelNames({config.contentDir + "/resources", config.generatedDir});
+    if (std::binary_search(names.begin(), names.end(), level)) return true;
+    const std::string nearest = nearestName(level, names);
+    log::error("no level \"" + level + "\"" +
+               (nearest.empty() ? "" : "; the nearest is \"" + nearest + "\""));
+    return false;
+}
+
 // A level named on the command line becomes the game's level ("Special/NAME": the special
 // design NAME); it is played in the level play scene unless --scene names another.
-std::optional<std::string> levelScene(engine::Engine& engine, const Options& options, const std::string& level) {
+std::optional<std::string> levelScene(engine::Engine& engine, const Options& options,
+                                      const std::string& level) {
     constexpr std::string_view kSpecial = "Special/";
     Lacquer_AppController::specialLevel = level.rfind(kSpecial, 0) == 0;
-    Lacquer_AppController::levelName = Lacquer_AppController::specialLevel ? level.substr(kSpecial.size()) : level;
+    Lacquer_AppController::levelName =
+        Lacquer_AppController::specialLevel ? level.substr(kSpecial.size()) : level;
     if (!options.scene.empty()) return options.scene;
     const std::string play(SceneNames::kMatchingPlay);
     if (engine.scenes().numberOf(play) >= 0) return play;
@@ -69,6 +90,20 @@ int runHeadless(engine::Engine& engine, const Options& options, const std::optio
     return ScriptRunner(engine, std::move(settings)).run(*script).ok ? kExitOk : kExitFailed;
 }
 
+// What a run holds beyond runProgram's frame: the page front end leaves that frame for good
+// (the browser runs the loop, and the frame's objects are destroyed on the way out) with the
+// engine and the stand-ins running. Every return after the engine starts ends them.
+struct RunningGame {
+    std::unique_ptr<engine::Engine> engine;
+    bool standIns = false;
+    int end(int code) {
+        if (standIns) sdk::stopStandIns();  // before the engine, as the stand-ins draw with it
+        standIns = false;
+        engine.reset();
+        return code;
+    }
+};
+
 }  // namespace
 
 int runProgram(const std::vector<std::string>& args) {
@@ -76,20 +111,20 @@ int runProgram(const std::vector<std::string>& args) {
     const std::optional<Options> options = parseOptions(args, error);
     if (!options) {
         log::error(error);
-        std::fputs(kUsage, stderr);
+        std::fputs(usage().c_str(), stderr);
         return kExitUsage;
     }
     if (options->help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(usage().c_str(), stdout);
         return kExitOk;
     }
-    if (!options->autoplay.empty() && !options->script.empty()) {
+    if (options->autoplay && !options->script.empty()) {
         log::error("--autoplay and --script cannot be used together");
-        std::fputs(kUsage, stderr);
+        std::fputs(usage().c_str(), stderr);
         return kExitUsage;
     }
     std::optional<Script> script;
-    if (!options->autoplay.empty()) {
+    if (options->autoplay) {
         script = autoplayScript(error);
     } else if (!options->script.empty() && !(script = loadScript(options->script, error))) {
         log::error(error);
@@ -100,11 +135,11 @@ int runProgram(const std::vector<std::string>& args) {
     Random::seed(options->seed);
     engine::EngineConfig config;
     config.realTime = !options->headless;
-    // Held outside this frame: the page front end leaves it for good (the browser runs the
-    // loop), and the engine must live on; every return here ends it.
-    static std::unique_ptr<engine::Engine> running;
-    running = std::make_unique<engine::Engine>(config);
-    engine::Engine& engine = *running;
+    static RunningGame running;
+    running.engine = std::make_unique<engine::Engine>(config);
+    engine::Engine& engine = *running.engine;
+    // Handles kept by an earlier run in this process would name objects of this run's world.
+    Lacquer_NextFingerClick::stickerUiObj.clear();
     registerComponentTypes(engine.registry());
     engine::installDrawing(engine, options->screenWidth, options->screenHeight);
     engine::installInput(engine);
@@ -115,17 +150,21 @@ int runProgram(const std::vector<std::string>& args) {
     engine::AudioSettings audio;
     if (!options->headless) audio.output = engine::AudioOutput::Device;  // headless: same timing, no device
     engine::installAudio(engine, audio);
-    startRuntimeAfterFirstScene(engine.config().contentDir);
+    engine::installPhotos(engine);
+    startStandIns(engine, *options);  // after drawing and input: the ads draw and take touches
+    running.standIns = true;
+    startRuntime();
     std::optional<std::string> scene = options->scene;
-    const std::string& level = options->autoplay.empty() ? options->level : options->autoplay;
-    if (!level.empty()) scene = levelScene(engine, *options, level);
-    if (!scene || !loadFirstScene(engine, *scene)) {
-        running.reset();
-        return kExitNoStart;
+    const std::string& level = options->autoplayLevel.empty() ? options->level : options->autoplayLevel;
+    if (!level.empty()) {
+        scene = levelScene(engine, *options, level);
+        if (scene == SceneNames::kMatchingPlay && !isLevel(engine, level)) return running.end(kExitUsage);
     }
+    if (!scene || !loadFirstScene(engine, *scene)) return running.end(kExitNoStart);
 
     const int code = options->headless ? runHeadless(engine, *options, script)
                                        : runWindow(engine, *options, script ? &*script : nullptr);
+    Photos::flush();  // photos asked for in the last frames are written before the program ends
     log::info("lacquer: stopped after " + std::to_string(engine.clock().frameCount) + " frames, exit " +
               std::to_string(code));
     running.reset();

@@ -19,11 +19,14 @@ struct Options {
     int screenWidth = 720, screenHeight = 1280;
     std::string scene;     // empty: the first entry of the scene table
     std::string level;     // the level to play in "Lacquer_05 MatchingPlay"; empty: none named
-    std::string autoplay;  // the level the bot plays (as --level); empty: no bot
+    bool autoplay = false;       // the bot plays
+    std::string autoplayLevel;   // the level the bot plays (as --level); empty: from the first scene
+    int levels = 1;              // how many levels the bot plays in a row
+    std::string sdkSettings;  // the SDK stand-ins' settings file; empty: the default one
 };
 
 // The usage text printed by --help and after a bad argument.
-extern const char kUsage[];
+std::string usage();
 
 // Reads the arguments that follow the program's name. A bad or unknown argument gives
 // nullopt with `error` naming it.

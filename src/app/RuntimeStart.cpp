@@ -1,27 +1,34 @@
 #include "app/RuntimeStart.h"
 
-#include "monetization/remoteconfig/remote_config_manager.h"
-#include "monetization/remoteconfig/remote_configuration.h"
-#include "monetization/runtime/MonetizationRunner.h"
+#include "app/Options.h"
+#include "engine/Engine.h"
+#include "engine/device/DeviceSettings.h"
+#include "monetization/runtime/MonetizationInitializeOnLoad.h"
 #include "platform/scenes.h"
-#include "sdk/firebase/remote_config_stand_in.h"
+#include "sdk/ads/ad_screen.h"
+#include "sdk/common/clock.h"
+#include "sdk/stand_ins.h"
 
 namespace lq::app {
 
-void startRuntimeAfterFirstScene(const std::string& contentDir) {
-    firebase::RemoteConfigBehaviour behaviour;
-    behaviour.valuesFile = contentDir + "/sdk/remote_config.json";
-    // Headless runs go faster than the wall clock: answer at once rather than after 1 s.
-    behaviour.fetchDelay = {};
-    firebase::resetRemoteConfig(behaviour);
-    SceneManager::addHook(LoadHook::AfterFirstScene, [] {
-        using monetization::RemoteConfigManager;
-        monetization::MonetizationRunner::create();
-        RemoteConfigManager::addOrUpdateValue(RemoteConfigManager::kAdsSettingsKey,
-                                              monetization::toJson(monetization::RemoteConfiguration{}));
-        RemoteConfigManager::setFirebaseUpQuery([] { return true; });
-        RemoteConfigManager::initialize();
-    });
+void startStandIns(engine::Engine& engine, const Options& options) {
+    sdk::StandInsStart start;
+    start.settingsFile = options.sdkSettings;
+    start.contentDir = engine.config().contentDir;
+    start.recordsFolder = options.outGiven ? std::filesystem::path(options.outDir) : engine::dataDir() / "records";
+    start.window = !options.headless;
+    sdk::startStandIns(start);
+    sdk::ads::AdScreen::install(engine);
+    // At the frame's start, so that whatever the frame asks of an SDK counts from there.
+    engine.addSystem(engine::Phase::Input, [&engine] {
+        const engine::Clock& c = engine.clock();
+        sdk::SdkClock::publish({c.frameCount, c.time, c.unscaledTime});
+    }, true);
+}
+
+void startRuntime() {
+    SceneManager::addHook(LoadHook::BeforeFirstScene, &monetization::MonetizationInitializeOnLoad::activate);
+    SceneManager::addHook(LoadHook::AfterFirstScene, &monetization::MonetizationInitializeOnLoad::onGameInitialized);
 }
 
 }  // namespace lq::app

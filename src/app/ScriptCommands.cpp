@@ -14,10 +14,14 @@
 #include "app/StateDump.h"
 #include "app/TouchPath.h"
 #include "engine/Engine.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneDirector.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "sdk/admob/admob_stand_in.h"
+#include "sdk/common/records.h"
+#include "sdk/common/settings.h"
 
 namespace lq::app {
 
@@ -290,6 +294,58 @@ Action logLine(ArgReader& args) {
     };
 }
 
+// ---------------------------------------------------------------- SDK stand-ins
+
+Action sdkSetting(ArgReader& args) {
+    const std::string path = args.word("PATH");
+    const std::string value = args.rest("VALUE");
+    return [path, value](ScriptRunner& r) {
+        std::string error;
+        if (!sdk::StandInSettings::set(path, value, error)) return r.fail(error);
+        return Progress::Done;
+    };
+}
+
+Action expectRecord(ArgReader& args) {
+    const std::string sdkName = args.word("SDK");
+    const std::string text = args.rest("TEXT");
+    return [sdkName, text](ScriptRunner& r) {
+        if (sdk::Records::contains(sdkName, text)) return Progress::Done;
+        return r.fail("no " + sdkName + " record with '" + text + "'");
+    };
+}
+
+// Sleeps a millisecond a frame while waiting, as until-log does: the stand-ins answer on
+// their own threads.
+Action untilRecord(ArgReader& args) {
+    const double timeout = args.seconds("TIMEOUT");
+    const std::string sdkName = args.word("SDK");
+    const std::string text = args.rest("TEXT");
+    return [timeout, sdkName, text](ScriptRunner& r) {
+        if (sdk::Records::contains(sdkName, text)) return Progress::Done;
+        if (r.framesInStep() >= r.framesFor(timeout))
+            return r.fail("no " + sdkName + " record with '" + text + "' after " + showSeconds(timeout) + " s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Progress::Running;
+    };
+}
+
+// The app going to the background and back: the components hear of it, and the ad SDK
+// reports it from its own thread.
+Action focus(ArgReader& args) {
+    const std::string state = args.word("lost|gained");
+    if (args.ok() && state != "lost" && state != "gained")
+        args.fail("expected 'lost' or 'gained', not '" + state + "'");
+    args.finish();
+    const bool focused = state == "gained";
+    return [focused](ScriptRunner& r) {
+        r.engine().world().broadcastFocus(focused);
+        r.engine().world().broadcastPause(!focused);
+        admob::reportAppState(focused ? admob::AppState::Foreground : admob::AppState::Background);
+        return Progress::Done;
+    };
+}
+
 // A bot made fresh each time the line starts plays the current scene's level to its end.
 Action autoplay(ArgReader& args) {
     args.finish();
@@ -323,6 +379,10 @@ const std::vector<Command>& scriptCommands() {
         {"drag-object-to", "NAME OTHER SECONDS",  dragObjectTo},
         {"key",            "KEY",                 key},
         {"autoplay",       "",                    autoplay},
+        {"sdk",            "PATH VALUE",          sdkSetting},
+        {"expect-record",  "SDK TEXT",            expectRecord},
+        {"until-record",   "TIMEOUT SDK TEXT",    untilRecord},
+        {"focus",          "lost|gained",         focus},
     };
     // clang-format on
     return commands;

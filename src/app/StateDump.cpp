@@ -6,6 +6,7 @@
 
 #include "app/Prefs.h"
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneDirector.h"
 
@@ -42,6 +43,15 @@ json prefs(const std::vector<std::string>& keys) {
     return out;
 }
 
+json sounds() {
+    json out = json::array();
+    const engine::AudioMixer* mixer = engine::AudioMixer::current();
+    if (!mixer) return out;
+    for (const auto& v : mixer->voices())
+        out.push_back({{"clip", v.clip}, {"position", v.position}, {"gain", v.gain}, {"loop", v.loop}});
+    return out;
+}
+
 }  // namespace
 
 json dumpState(engine::Engine& engine, const std::vector<std::string>& prefKeys) {
@@ -50,7 +60,8 @@ json dumpState(engine::Engine& engine, const std::vector<std::string>& prefKeys)
             {"scene", engine.scenes().activeName()},
             {"objects", trees(engine.world(), engine::Space::Scene)},
             {"survivors", trees(engine.world(), engine::Space::Persistent)},
-            {"prefs", prefs(prefKeys)}};
+            {"prefs", prefs(prefKeys)},
+            {"sounds", sounds()}};
 }
 
 bool writeJsonFile(const std::filesystem::path& path, const json& doc, std::string& error) {

@@ -39,7 +39,33 @@
 #include "game/painting/Lacquer_ColorAppear.h"
 #include "game/painting/Lacquer_ColorAppearBackUp.h"
 #include "game/effects/Lacquer_BgChange.h"
+#include "game/levels/Lacquer_FadeSceneLoad.h"
+#include "game/levels/Lacquer_LoadingScripts.h"
+#include "game/levels/Lacquer_splesh.h"
+#include "game/levels/Lacquer_Play.h"
+#include "game/levels/Lacquer_MainMenuButtons.h"
+#include "game/levels/Lacquer_CasualSelect.h"
+#include "game/levels/Lacquer_CoinAdding.h"
+#include "game/levels/Lacquer_CoinCheck.h"
+#include "game/levels/StaticRef.h"
+#include "game/levels/Lacquer_LevelEndCoins.h"
+#include "game/levels/Lacquer_ScrollSnapRect.h"
+#include "game/adglue/Lacquer_AdsDefination.h"
+#include "game/levels/Lacquer_DialogEnable.h"
+#include "game/levels/Lacquer_DialogueBaseClass.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
+#include "game/levels/Lacquer_RateManager.h"
+#include "game/levels/Lacquer_RatePanelScript.h"
+#include "game/levels/Lacquer_InAppReview.h"
+#include "game/levels/Lacquer_MusicCheck.h"
+#include "game/levels/SOUNDBTN.h"
+#include "game/levels/Lacquer_SettingSound.h"
+#include "game/levels/Lacquer_BgMusic.h"
+#include "game/levels/Lacquer_MenuSound.h"
+#include "game/levels/Lacquer_playsound.h"
+#include "game/levels/Lacquer_RandomVoiceOver.h"
+#include "game/levels/Lacquer_ShafelSound.h"
+#include "game/levels/Lacquer_SoundCallingOnAwake.h"
 #include "game/levels/Lacquer_LoadingForEveryScene.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
 #include "game/painting/DrawLines.h"
@@ -50,7 +76,12 @@
 #include "game/state/Lacquer_CameraAspectRatio.h"
 #include "game/state/Lacquer_GameManager.h"
 #include "game/state/Lacquer_RotationLock.h"
+#include "monetization/consent/PrivacyPolicyPanel.h"
+#include "monetization/runtime/InternetPanelObject.h"
+#include "monetization/runtime/MonetizationDebugger.h"
 #include "monetization/runtime/MonetizationRunner.h"
+#include "sdk/device/DeviceToast.h"
+#include "sdk/ump/UmpConsentForm.h"
 #include "platform/drawing.h"
 #include "platform/particles.h"
 #include "platform/ui.h"
@@ -137,17 +168,54 @@ void registerComponentTypes(lq::engine::Registry& registry) {
 
     // Game: levels, coins and rewards
     registry.add<Lacquer_LoadingForEveryScene>("Lacquer_LoadingForEveryScene");
+    registry.add<Lacquer_DialogueBaseClass>("Lacquer_DialogueBaseClass");
+    registry.add<Lacquer_DialogEnable>("Lacquer_DialogEnable");
+    registry.add<Lacquer_ScrollSnapRect>("Lacquer_ScrollSnapRect");
+    registry.add<Lacquer_FadeSceneLoad>("Lacquer_FadeSceneLoad");
+    registry.add<Lacquer_LoadingScripts>("Lacquer_LoadingScripts");
+    registry.add<Lacquer_splesh>("Lacquer_splesh");
+    registry.add<Lacquer_Play>("Lacquer_Play");
+    registry.add<Lacquer_MainMenuButtons>("Lacquer_MainMenuButtons");
+    registry.add<Lacquer_CasualSelect>("Lacquer_CasualSelect");
+    registry.add<Lacquer_CoinAdding>("Lacquer_CoinAdding");
+    registry.add<Lacquer_CoinCheck>("Lacquer_CoinCheck");
+    registry.add<StaticRef>("StaticRef");
+    registry.add<Lacquer_LevelEndCoins>("Lacquer_LevelEndCoins");
     registry.add<Lacquer_InilizationRewardedVideo>("Lacquer_InilizationRewardedVideo");
     registry.add<Lacquer_RewardedVideoAdCaller>("Lacquer_RewardedVideoAdCaller");
+
+    // Game: rating
+    registry.add<Lacquer_RateManager>("Lacquer_RateManager");
+    registry.add<Lacquer_RatePanelScript>("Lacquer_RatePanelScript");
+    registry.add<Lacquer_InAppReview>("Lacquer_InAppReview");
+
+    // Game: sound and music
+    registry.add<Lacquer_MusicCheck>("Lacquer_MusicCheck");
+    registry.add<SOUNDBTN>("SOUNDBTN");
+    registry.add<Lacquer_SettingSound>("Lacquer_SettingSound");
+    registry.add<Lacquer_BgMusic>("Lacquer_BgMusic");
+    registry.add<Lacquer_MenuSound>("Lacquer_MenuSound");
+    registry.add<Lacquer_playsound>("Lacquer_playsound");
+    registry.add<Lacquer_RandomVoiceOver>("Lacquer_RandomVoiceOver");
+    registry.add<Lacquer_ShafelSound>("Lacquer_ShafelSound");
+    registry.add<Lacquer_SoundCallingOnAwake>("Lacquer_SoundCallingOnAwake");
 
     // Game: ad placement
     registry.add<AdsTimerAndCallBack>("AdsTimerAndCallBack");
     registry.add<RewardAdLoading>("RewardAdLoading");
     registry.add<ShowAdsLoading>("ShowAdsLoading");
+    registry.add<Lacquer_AdsDefination>("Lacquer_AdsDefination");
     registry.add<Lacquer_GameEvents>("Lacquer_GameEvents");
 
     // Monetization runtime (its host object "MonetizationObject")
     registry.add<monetization::MonetizationRunner>("MonetizationRunner");
+    registry.add<monetization::InternetPanelObject>("InternetPanelObject");
+    registry.add<monetization::MonetizationDebugger>("MonetizationDebugger");
+    registry.add<monetization::PrivacyPolicyPanel>("PrivacyPolicyPanel");
+
+    // SDK stand-ins' own screens
+    registry.add<lq::device::DeviceToast>("DeviceToast");
+    registry.add<lq::ump::UmpConsentForm>("UmpConsentForm");
 }
 
 }  // namespace lq::app

@@ -51,17 +51,27 @@ Engine::~Engine() {
     gEngine = nullptr;
 }
 
-void Engine::addSystem(Phase phase, std::function<void()> system) {
-    systems_.emplace_back(phase, std::move(system));
+void Engine::addSystem(Phase phase, std::function<void()> system, bool whileSuspended) {
+    systems_.push_back({phase, std::move(system), whileSuspended});
 }
 
 void Engine::runPhase(Phase phase) {
-    for (auto& [p, system] : systems_)
-        if (p == phase) system();
+    for (const System& system : systems_)
+        if (system.phase == phase && (!suspended_ || system.whileSuspended)) system.run();
+}
+
+void Engine::stepSuspended(double realSeconds) {
+    clock_.unscaledDeltaTime = static_cast<float>(realSeconds);
+    clock_.deltaTime = 0;
+    clock_.unscaledTime += realSeconds;
+    ++clock_.frameCount;
+    scheduler_->setClock(clock_.time, clock_.unscaledTime, clock_.frameCount);
+    for (Phase phase : {Phase::Input, Phase::Animation, Phase::Physics, Phase::Draw}) runPhase(phase);
 }
 
 // The frame, in order. Everything the game sees happen within a frame happens here.
 void Engine::step(double realSeconds) {
+    if (suspended_) return stepSuspended(realSeconds);
     clock_.unscaledDeltaTime = static_cast<float>(realSeconds);
     clock_.deltaTime = static_cast<float>(realSeconds * clock_.timeScale);
     clock_.unscaledTime += realSeconds;

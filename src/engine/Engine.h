@@ -52,7 +52,15 @@ public:
     Clock& clock() { return clock_; }
     const EngineConfig& config() const { return config_; }
 
-    void addSystem(Phase phase, std::function<void()> system);
+    // `whileSuspended`: the system runs in suspended frames too (see setSuspended).
+    void addSystem(Phase phase, std::function<void()> system, bool whileSuspended = false);
+
+    // A suspended engine holds the game still, as a phone does while another activity
+    // covers the app: its frames advance real time only (game time and the time step stay
+    // at 0) and run only the systems added `whileSuspended`; no component callback, delayed
+    // call, routine, tween, animator or physics step runs.
+    void setSuspended(bool suspended) { suspended_ = suspended; }
+    bool suspended() const { return suspended_; }
 
     // One frame of `realSeconds` (headless runs pass the fixed step).
     void step(double realSeconds);
@@ -62,6 +70,7 @@ public:
 
 private:
     void runPhase(Phase phase);
+    void stepSuspended(double realSeconds);
 
     EngineConfig config_;
     Registry registry_;
@@ -70,7 +79,13 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<SceneDirector> scenes_;
     std::unique_ptr<ResourceStore> resources_;
-    std::vector<std::pair<Phase, std::function<void()>>> systems_;
+    struct System {
+        Phase phase;
+        std::function<void()> run;
+        bool whileSuspended;
+    };
+    std::vector<System> systems_;
+    bool suspended_ = false;
 };
 
 // The current engine; there must be one.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "monetization/ads/ads_manager.h"
+#include "monetization/analytics/analytics_manager.h"
 #include "monetization/remoteconfig/remote_config_manager.h"
 
 namespace monetization::MonetizationServices {
@@ -36,11 +37,16 @@ struct SentEvent {
     std::vector<std::string> parameters;
 };
 
-// Runtime events of the game. Stand-in until the analytics networks are reached: every
-// event is kept, oldest first, for the run (tests clear it).
+// Runtime events of the game, passed to AppMetrica (AnalyticsManager: dropped until the
+// analytics networks have started). sent() keeps every event the game asked for, oldest
+// first, for the run (tests clear it).
 class Analytics {
 public:
+    static void sendEvent(const std::string& eventName, const std::vector<std::string>& parameters) {
+        AnalyticsManager::sendAppMetricaEvent(eventName, parameters);
+    }
     static void sendEvent(AnalyticsType type, std::vector<std::string> parameters) {
+        sendEvent(type == AnalyticsType::Extras ? "Extras" : "GameDataProduction", parameters);
         sent().push_back({type, std::move(parameters)});
     }
     static std::vector<SentEvent>& sent() {

@@ -6,8 +6,12 @@
 //       written to the program's log (platform/log.h) at the matching level.
 //   "com.plumfield.utils.DeviceInfo": getAdvertisingId(activity); there is no activity on
 //       the desktop, so the call fails (BridgeError).
-//   showToast: written to the program's log as "toast: TEXT".
-// Not implemented: instance methods, other classes (opening one fails), the Wi-Fi picker.
+//   currentActivity: the stand-in device's one activity (never empty on the desktop).
+//   showToast: drawn near the bottom of the screen for about 2 s (3.5 s when long), written
+//       to the program's log as "toast: TEXT" and recorded (sdk/device/device_stand_in.h).
+//   startActivity: the intent actions "android.net.wifi.PICK_WIFI_NETWORK" (the Wi-Fi
+//       picker) is recorded; any other action fails.
+// Not implemented: instance methods, other classes (opening one fails).
 //
 // Contract
 // - Callable from any thread; a call returns when the Android side has returned.
@@ -58,5 +62,12 @@ JavaObject currentActivity();
 
 // A short (about 2 s) or long (about 3.5 s) toast at the bottom of the screen.
 void showToast(std::string_view text, bool longDuration = false);
+
+// The Wi-Fi manager's network-picking action.
+inline constexpr const char* kActionPickWifiNetwork = "android.net.wifi.PICK_WIFI_NETWORK";
+
+// Starts an intent with `action` from `activity`; throws BridgeError without an activity or
+// for an action nothing handles.
+void startActivity(const JavaObject& activity, std::string_view action);
 
 }  // namespace lq::android

@@ -1,6 +1,8 @@
 #pragma once
 // Runs the program in-process the way main() does, with its output and data folders in a
-// fresh temporary folder and the log captured; saved preferences start and end empty.
+// fresh temporary folder and the log captured. Saved preferences start as a returning
+// player's (privacy policy accepted, consent answered: no privacy panel, no consent form)
+// unless firstLaunch is set, and end empty.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/Prefs.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "temp_dir.h"
@@ -20,10 +23,23 @@ protected:
     void TearDown() override { PlayerPrefs::deleteAll(); }
 
     int run(std::vector<std::string> args) {
-        args.insert(args.end(), {"--out", out().string(), "--data-dir", (dir_.path() / "data").string()});
+        if (!firstLaunch) seedReturningPlayer();
+        args.insert(args.end(), {"--out", out().string(), "--data-dir", data().string()});
         return runProgram(args);
     }
     std::filesystem::path out() const { return dir_.path() / "out"; }
+    std::filesystem::path data() const { return dir_.path() / "data"; }
+
+    void seedReturningPlayer() {
+        openStore(data().string());
+        PlayerPrefs::setInt("PFPrefs_PrivacyPolicy", 1);
+        PlayerPrefs::setInt("PFPrefs_HasUserConsent", 1);
+        PlayerPrefs::setInt("IABTCF_gdprApplies", 1);
+        PlayerPrefs::setString("IABTCF_PurposeConsents", "11111111111");
+        PlayerPrefs::setString("IABTCF_TCString", "CQ11111111111AAAA.LQ");
+    }
+
+    bool firstLaunch = false;
 
     test::TempDir dir_;
     log::Capture log_;

@@ -39,7 +39,8 @@ TEST_F(Levels, TheBotPlaysEveryLevelToTheEndWithNothingMissing) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         // The build made its hand, so the play scene does not fall back to the first level's.
-        EXPECT_TRUE(std::filesystem::exists(std::string(LQ_GENERATED_DIR) + "/Lacquer/03 Level/" + name + ".prefab"));
+        EXPECT_TRUE(
+            std::filesystem::exists(std::string(LQ_GENERATED_DIR) + "/Lacquer/03 Level/" + name + ".prefab"));
         PlayerPrefs::deleteAll();
         std::filesystem::remove_all(out());
         log_.clear();
@@ -47,7 +48,8 @@ TEST_F(Levels, TheBotPlaysEveryLevelToTheEndWithNothingMissing) {
         EXPECT_TRUE(log_.contains("Lacquer_MatchComplete: level complete"));
         for (const log::Line& line : log_.lines()) {
             EXPECT_NE(line.level, LogLevel::Error) << line.text;
-            for (const char* missing : {"Resources: nothing at", "has no field", "no colour surface", "Exception"})
+            for (const char* missing :
+                 {"Resources: nothing at", "has no field", "no colour surface", "Exception"})
                 EXPECT_EQ(line.text.find(missing), std::string::npos) << line.text;
         }
         int shots = 0;
@@ -71,6 +73,26 @@ TEST_F(Levels, TheLevelOptionOpensThePlaySceneWithThatHand) {
         bool placed = false;
         for (const auto& o : state["objects"]) placed |= o["name"] == hand;
         EXPECT_TRUE(placed);
+    }
+}
+
+// A name that is no level is a usage error naming the nearest level, not the fallback hand.
+TEST_F(Levels, ANameThatIsNoLevelStopsNamingTheNearest) {
+    const struct {
+        const char *option, *name, *nearest;
+    } cases[] = {
+        {"--level", "01 pupy", "01 puppy"},
+        {"--autoplay", "03 curvs", "03 curves"},
+        {"--level", "special/01 Candynine", "Special/01 candynine"},
+        {"--autoplay", "01 candynine", "Special/01 candynine"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.clear();
+        EXPECT_EQ(run({"--headless", c.option, c.name}), kExitUsage);
+        EXPECT_TRUE(
+            log_.contains("no level \"" + std::string(c.name) + "\"; the nearest is \"" + c.nearest + "\""));
+        EXPECT_FALSE(log_.contains("Lacquer_05 MatchingPlay")) << "nothing is played";
     }
 }
 

@@ -55,12 +55,44 @@ TEST(Options, RejectsBadArgumentsNamingThem) {
         {{"--screen", "0x1280"}, "--screen: bad value '0x1280'"},
         {{"--screen", "720x1280x3"}, "--screen: bad value"},
         {{"--headless", "--out"}, "--out needs a value DIR"},
+        {{"--levels", "0"}, "--levels: bad value '0' (expected N)"},
+        {{"--levels", "two"}, "--levels: bad value 'two'"},
+        {{"--autoplay", "--levels"}, "--levels needs a value N"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(parseOptions(c.args, error)) << c.args[0];
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
+}
+
+// The bot's level is optional: without one it plays from the first scene.
+TEST(Options, AutoplayWithAndWithoutALevel) {
+    const struct {
+        Args args;
+        bool autoplay;
+        const char* level;
+        int levels;
+    } cases[] = {
+        {{}, false, "", 1},
+        {{"--autoplay"}, true, "", 1},
+        {{"--autoplay", "--levels", "3"}, true, "", 3},
+        {{"--autoplay", "02 gradienttwo", "--headless"}, true, "02 gradienttwo", 1},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto o = parseOptions(c.args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->autoplay, c.autoplay);
+        EXPECT_EQ(o->autoplayLevel, c.level);
+        EXPECT_EQ(o->levels, c.levels);
+    }
+}
+
+TEST(Options, UsageListsEveryOption) {
+    const std::string text = usage();
+    for (const char* name : {"--headless", "--script FILE", "--screen WxH", "--autoplay [LEVEL_NAME]", "--levels N"})
+        EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
 }  // namespace

@@ -61,10 +61,12 @@ TEST_F(Program, TheDemoScriptPassesAndDumpsBothScenes) {
     EXPECT_LT(last["frame"].get<int>(), 150);
 }
 
-// The showcase is the first scene; its script taps the button, drags the sticker from
-// (130, 290) to (200, 560), scrolls the swatch strip to its end and waits for the flyer's animation event before the shot.
-TEST_F(Program, TheShowcaseOpensFirstAndItsScriptDrivesItIntoThePicture) {
-    ASSERT_EQ(run({"--headless", "--script", LQ_SOURCE_DIR "/tests/scripts/showcase.script"}), kExitOk);
+// The showcase (opened by name: the game's splash is the first scene) taps the button, drags
+// the sticker from (130, 290) to (200, 560), scrolls the swatch strip to its end and waits for
+// the flyer's animation event before the shot.
+TEST_F(Program, TheShowcaseScriptDrivesItIntoThePicture) {
+    ASSERT_EQ(run({"--headless", "--scene", "Showcase", "--script", LQ_SOURCE_DIR "/tests/scripts/showcase.script"}),
+              kExitOk);
     EXPECT_EQ(PlayerPrefs::getInt("ShowcaseTaps"), 1);
     EXPECT_TRUE(log_.contains("DemoDraggable: Sticker dropped at (-160, 560)"));
     EXPECT_TRUE(log_.contains("DemoSparkle: Flyer sparkles"));
@@ -93,6 +95,29 @@ using ProgramThreaded = Program;
 TEST_F(ProgramThreaded, RemoteConfigFetchArrivesInAHeadlessRun) {
     ASSERT_EQ(run({"--headless", "--script", LQ_SOURCE_DIR "/tests/scripts/remote_config.script"}), kExitOk);
     EXPECT_TRUE(log_.contains("RemoteConfig data loaded and ready for use. Last fetch time"));
+}
+
+// The stand-ins' settings come from --sdk and change mid-run; every SDK call lands in the
+// SDK's record file under --out.
+TEST_F(ProgramThreaded, TheSdkSettingsSteerTheStandInsAndTheirCallsAreRecorded) {
+    const auto settings = dir_.write("sdk.json", R"({"remoteConfig": {"fetchDelay": 0.1, "outcome": "failure"}})");
+    const auto script = dir_.write("t.script", R"(until-record 5 firebase "status":"Failure"
+sdk remoteConfig.outcome success
+expect-record firebase "call":"remoteConfig.setDefaults"
+)");
+    ASSERT_EQ(run({"--headless", "--sdk", settings.string(), "--script", script.string()}), kExitOk);
+    std::ifstream in(out() / "firebase.jsonl");
+    const std::string records{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(records.find(R"("sdk":"firebase","call":"remoteConfig.fetch")"), std::string::npos) << records;
+}
+
+TEST_F(Program, ABadSdkFileIsOneLineAndABadSdkLineFailsTheScript) {
+    const auto settings = dir_.write("sdk.json", "{\"remoteConfig\": {\"outcome\": }}");
+    const auto script = dir_.write("t.script", "sdk remoteConfig.outcome maybe\n");
+    EXPECT_EQ(run({"--headless", "--sdk", settings.string(), "--script", script.string()}), kExitFailed);
+    EXPECT_TRUE(log_.contains("sdk.json:1:30: not JSON; the SDK stand-ins use their defaults"));
+    EXPECT_TRUE(log_.contains("sdk remoteConfig.outcome maybe: remoteConfig.outcome: expected one of success, "
+                              "failure, timeout, not \"maybe\""));
 }
 
 TEST_F(Program, ThreeHeadlessSecondsShowEveryDemoPieceActing) {
@@ -168,6 +193,16 @@ TEST_F(Program, TheHandScriptPlaysFiveFingersToCompletion) {
         EXPECT_GT(started.getPixel(x, kBarY).g, 0.85f) << "marker lit at the start, x " << x;
         EXPECT_LT(done.getPixel(x, kBarY).g, 0.6f) << "marker not lit at the end, x " << x;
     }
+}
+
+// Random touches finish colour steps on surfaces that are not the newest one; each finishes
+// once (it used to fail to show its design again on every frame).
+TEST_F(Program, RandomTouchesOverTheHandFinishEachColourStepOnce) {
+    ASSERT_EQ(run({"--headless", "--scene", "HandDemo", "--script",
+                   LQ_SOURCE_DIR "/tests/scripts/hand_random_touches.script"}),
+              kExitOk);
+    EXPECT_FALSE(log_.contains("the design cannot be shown over the working copy"));
+    EXPECT_FALSE(log_.contains("on Update Method"));
 }
 
 // Window runs on SDL's dummy video driver: a real window loop with nothing on a display.

@@ -86,6 +86,12 @@ TEST(ScriptParse, RejectsABadLineNamingFileAndLine) {
         {"expect-pref level =", "OP must be one of == != < <= > >=, not '='"},
         {"expect-pref level ==", "missing VALUE (usage: expect-pref KEY OP VALUE)"},
         {"log", "missing TEXT"},
+        {"sdk admob.interstitial.fill", "missing VALUE (usage: sdk PATH VALUE)"},
+        {"expect-record admob", "missing TEXT (usage: expect-record SDK TEXT)"},
+        {"until-record admob onAdLoaded", "TIMEOUT must be a number of seconds"},
+        {"until-record 5 admob", "missing TEXT"},
+        {"focus", "missing lost|gained (usage: focus lost|gained)"},
+        {"focus away", "expected 'lost' or 'gained', not 'away'"},
     };
     for (const auto& c : cases) {
         std::string error;

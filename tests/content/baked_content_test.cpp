@@ -101,6 +101,11 @@ TEST(BakedSounds, EachLoadsAsAnAudibleClipOfItsLength) {
         {"Lacquer/Common Click", 0.02f, 0.2f},     {"Lacquer/Sounds/Brush Swish", 0.2f, 1.0f},
         {"Lacquer/Sounds/Clip Snip", 0.1f, 0.5f},  {"Lacquer/Sounds/Step Done", 0.3f, 1.5f},
         {"Lacquer/Sounds/Cheer", 1.0f, 3.0f},      {"Lacquer/Sounds/Coin", 0.2f, 1.0f},
+        // The loops last exactly their eight bars (32 beats at 100 and 112 bpm), so they
+        // come round on the beat; the jingle rings on a little after its last chord.
+        {"Lacquer/Music/Menu", 19.19f, 19.21f},    {"Lacquer/Music/Play", 17.13f, 17.15f},
+        {"Lacquer/Music/Level Done", 3.5f, 5.0f},  {"Lacquer/Voice/Wow", 0.3f, 2.0f},
+        {"Lacquer/Voice/Great Job", 0.4f, 2.0f},   {"Lacquer/Voice/So Pretty", 0.4f, 2.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -416,6 +416,7 @@ DrawSystem::~DrawSystem() {
 void DrawSystem::buildDrawList() {
     if (!walk_) walk_ = std::make_unique<Walk>(world(), *fonts_, items_);
     walk_->run();
+    if (overlay_) overlay_(items_);
 }
 
 void DrawSystem::compose() {
@@ -445,7 +446,7 @@ DrawSystem& installDrawing(Engine& engine, int screenWidth, int screenHeight) {
     auto system = std::make_shared<DrawSystem>();
     // Laid out before the frame's callbacks too, so that they see the canvases in place.
     engine.addSystem(Phase::Input, [] { layoutCanvases(); });
-    engine.addSystem(Phase::Draw, [system] { system->drawFrame(); });
+    engine.addSystem(Phase::Draw, [system] { system->drawFrame(); }, true);
     return *system;
 }
 

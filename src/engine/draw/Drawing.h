@@ -10,6 +10,7 @@
 //   serial), so a frame recomposes only what changed.
 // - The draw list's pointers are valid until the scene or its assets change (the next
 //   frame's update phases, as a rule).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -42,6 +43,13 @@ public:
     void buildDrawList();
     void compose();
 
+    // Adds items drawn over everything else, after the scene's (keys at or above
+    // kOverlayKeys); runs in every frame's Draw phase. Empty: none.
+    static constexpr std::uint64_t kOverlayKeys = std::uint64_t(1) << 62;
+    using Overlay = std::function<void(std::vector<DrawItem>& items)>;
+    void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+    FontCache& fonts() { return *fonts_; }
+
     std::span<const DrawItem> drawList() const { return items_; }
     Compositor& compositor() { return compositor_; }
     const FrameBuffer& frame() const { return compositor_.frame(); }
@@ -53,6 +61,7 @@ private:
     std::vector<DrawItem> items_;
     Compositor compositor_;
     Color clear_{-1, -1, -1, -1};  // none set yet
+    Overlay overlay_;
 };
 
 // Installs the Draw phase into `engine`, sets the screen's size and registers the sprite and

@@ -23,13 +23,15 @@ InputSystem::~InputSystem() {
 InputSystem* InputSystem::current() { return gCurrent; }
 
 void InputSystem::beginFrame() {
-    queue_.putBack(frame_.advance(queue_.take()));
+    std::vector<RawEvent> events = queue_.take();
+    if (interceptor_) events = interceptor_(std::move(events));
+    queue_.putBack(frame_.advance(std::move(events)));
     pointers_.dispatch(frame_);
 }
 
 void installInput(Engine& engine) {
     auto system = std::make_shared<InputSystem>();
-    engine.addSystem(Phase::Input, [system] { system->beginFrame(); });
+    engine.addSystem(Phase::Input, [system] { system->beginFrame(); }, true);
 }
 
 ScreenPositionFn screenPositionOf = worldPositionAsScreen;

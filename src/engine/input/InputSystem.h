@@ -33,11 +33,16 @@ public:
     // Applies the queued events as this frame's state, then sends the UI pointer events;
     // the engine calls it first thing in the input phase.
     void beginFrame();
+    // Sees the queued events first each frame and returns those the game is to get (the
+    // ads drawn over the game take the touches that land on them). Empty: all of them.
+    using Interceptor = std::function<std::vector<RawEvent>(std::vector<RawEvent>)>;
+    void setInterceptor(Interceptor interceptor) { interceptor_ = std::move(interceptor); }
 
 private:
     InputQueue queue_;
     InputFrame frame_;
     PointerDispatcher pointers_;
+    Interceptor interceptor_;
 };
 
 void installInput(Engine& engine);

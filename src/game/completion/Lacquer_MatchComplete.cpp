@@ -12,4 +12,5 @@ void Lacquer_MatchComplete::describe(lq::TypeBuilder<Lacquer_MatchComplete>& t) 
 void Lacquer_MatchComplete::MatchingComplete() {
     lq::log::info("Lacquer_MatchComplete: level complete");
     for (std::size_t i = 1; i < active.size(); ++i) active[i].setActive(true);
+    levelCompleted.raise();
 }

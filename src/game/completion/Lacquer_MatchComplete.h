@@ -11,6 +11,7 @@
 // "MatchingComplete". Main thread only.
 #include <vector>
 
+#include "game/painting/ToolEvent.h"
 #include "platform/component_type.h"
 #include "platform/scene.h"
 
@@ -19,6 +20,9 @@ public:
     static void describe(lq::TypeBuilder<Lacquer_MatchComplete>& t);
 
     void MatchingComplete();
+
+    // Raised by MatchingComplete: what leaves the level (the level-end coin panel) listens.
+    static inline painting::ToolEvent levelCompleted;
 
     std::vector<lq::GameObject> active, deaAtive;
     lq::GameObject hand;

@@ -7,6 +7,7 @@
 #include "game/adglue/Lacquer_GameEvents.h"
 #include "game/adglue/ShowAdsLoading.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
+#include "game/manicure/Lacquer_Deco.h"
 #include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/painting/Lacquer_ColorAppear.h"
 #include "game/state/Lacquer_AppController.h"
@@ -337,6 +338,7 @@ void Lacquer_UiButtonClicks::DiamondSticker1() {
         DecoDisAble();
 
         const lq::GameObject sticker = lq::GameObject::instantiate(templ, holder);
+        if (auto* deco = sticker.getComponent<Lacquer_Deco>()) deco->CommonSound = ExternalSound;
         if (auto* image = sticker.getComponent<lq::Image>()) image->sprite = look;
         if (auto* drawer = sticker.getComponent<lq::SpriteRenderer>()) {
             drawer->sprite = look;

@@ -54,6 +54,12 @@ bool isDown(lq::TouchPhase p) { return p == lq::TouchPhase::Ended || p == lq::To
 
 void PaintSurface::onEnable() {
     becomeCurrent();
+    // A design reveal is switched on (with its drawing) in the middle of a frame and starts
+    // in the next: its working copy replaces the finished design before that frame is drawn.
+    if (!isFreeScene && !copyMade_) {
+        copyMade_ = true;
+        CreateDummySprite();
+    }
     if (!burshDrag) return;
     burshDrag.transform().setPosition({kBrushRest.x, kBrushSlideInY, 0});
     slideIn_ = lq::Tween::move(burshDrag, {kBrushRest.x, kBrushRest.y, surfaceZ()}, kSlideInSeconds);
@@ -67,7 +73,8 @@ void PaintSurface::start() {
         BrushSpriterendere = burshDrag.getComponent<lq::SpriteRenderer>();
         MyCollider2d = gameObject().getComponent<lq::Collider2D>();
         MySpriterendere = gameObject().getComponent<lq::SpriteRenderer>();
-        CreateDummySprite();
+        if (!copyMade_) CreateDummySprite();
+        copyMade_ = true;
         if (!isFreeScene) {
             if (isColorBrush())
                 burshDrag.setActive(true);
@@ -192,6 +199,9 @@ void PaintSurface::playEndParticles() const {
 bool PaintSurface::handToStepButton(lq::GameObject button) {
     auto* step = button.getComponent<Lacquer_NextFingerClick>();
     if (!step) return false;
+    // Completion acts once: the step button turns off only the newest surface of its kind,
+    // and a surface left running would complete the step, and light a marker, every frame.
+    pixelCountStop = true;
     step->burshFalse = gameObject();
     step->AutoCall();
     doneWork();
@@ -228,7 +238,10 @@ void PaintSurface::grab(lq::Vec2 world) {
     tweendragingBegin = {};
     tweendragingEnd = {};
     lq::TweenSettings settings;
-    settings.onComplete = [this] { tweendragingBegin = {}; };
+    // The tween follows the brush, which may outlive this surface: reach it by id.
+    settings.onComplete = [self = lq::Ref<PaintSurface>(this)] {
+        if (PaintSurface* surface = self.get()) surface->tweendragingBegin = {};
+    };
     const lq::Vec3 to{world.x - kBrushOffset, std::clamp(world.y + kBrushOffset, kBrushMinY, kBrushMaxY),
                       surfaceZ()};
     tweendragingBegin = lq::Tween::move(burshDrag, to, kGrabSeconds, settings);

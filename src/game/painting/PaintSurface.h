@@ -148,6 +148,7 @@ private:
     float surfaceZ() const { return transform().position().z; }
 
     SurfaceRules rules_;
+    bool copyMade_ = false;  // CreateDummySprite ran for the start (on enable or at start)
     BrushFootprint footprint_;
     std::shared_ptr<lq::Texture2D> footprintOf_;  // the dummyTexture footprint_ was built from
     std::int64_t revealFrame_ = -1;

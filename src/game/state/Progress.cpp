@@ -26,4 +26,13 @@ void advanceMatchingProgress() {
     advanceBelow(SavedKeys::kLevelName1, kMatchingLevelCount);
 }
 
+void skipMatchingProgress() {
+    const int level = lq::PlayerPrefs::getInt(SavedKeys::kLevelName);
+    if (level < kMatchingLevelCount) {
+        lq::PlayerPrefs::setInt(SavedKeys::kLevelName, level + 1);
+        lq::PlayerPrefs::setInt(SavedKeys::matchingPlayKey(level + 1), 1);
+    }
+    advanceBelow(SavedKeys::kLevelName1, kMatchingLevelCount);
+}
+
 void advanceSpecialProgress() { advanceBelow(SavedKeys::kCandy, kSpecialLevelCount); }

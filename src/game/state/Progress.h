@@ -18,5 +18,9 @@ void writeFirstRunProgress();
 // "levelName1".
 void advanceMatchingProgress();
 
+// The skip reward's step: "levelName" + 1 if below kMatchingLevelCount, with 1 stored under
+// "MatchingPlay" + the new number; then, on its own, "levelName1" + 1 if below the count.
+void skipMatchingProgress();
+
 // "candy" + 1 if it is below kSpecialLevelCount.
 void advanceSpecialProgress();

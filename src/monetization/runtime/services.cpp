@@ -8,8 +8,9 @@
 namespace monetization {
 
 CustomDispatcher& ThreadDispatcher::dispatcher() {
-    static CustomDispatcher dispatcher(reportUncaught);
-    return dispatcher;
+    // Never destroyed: SDK threads may still enqueue while the process's statics go away.
+    static CustomDispatcher* dispatcher = new CustomDispatcher(reportUncaught);
+    return *dispatcher;
 }
 
 ConcurrentActions& DelayedActionManager::actionService() {

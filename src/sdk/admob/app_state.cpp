@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "sdk/admob/admob_stand_in.h"
+#include "sdk/common/records.h"
+#include "sdk/common/worker.h"
 
 namespace lq::admob {
 namespace {
@@ -46,6 +48,13 @@ void deliverAppState(AppState state) {
     }
     // Handlers run unlocked so that one may subscribe or unsubscribe.
     for (auto& [token, handler] : snapshot) handler(state);
+}
+
+void reportAppState(AppState state) {
+    sdkThread().post({}, [state] {
+        sdk::recordCallback("admob", "appStateChanged", {{"state", appStateName(state)}});
+        deliverAppState(state);
+    });
 }
 
 }  // namespace lq::admob

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/log.h"
+#include "sdk/device/device_stand_in.h"
 
 namespace lq::android {
 namespace {
@@ -27,7 +28,7 @@ struct ClassEntry {
 };
 
 std::string advertisingId(const JavaObject& activity) {
-    // Only a device has an advertising id; the desktop has no activity to ask.
+    // The stand-in device has no advertising id to give.
     if (!activity) throw BridgeError("getAdvertisingId: no current activity");
     throw BridgeError("getAdvertisingId: not available on this platform");
 }
@@ -68,8 +69,20 @@ std::string JavaClass::callStaticString(std::string_view method, const JavaObjec
     return findMethod(findClass(name_).stringMethods, name_, method).call(arg);
 }
 
-JavaObject currentActivity() { return {}; }
+JavaObject currentActivity() {
+    static const JavaObject activity(std::make_shared<int>(0));  // the device's one activity
+    return activity;
+}
 
-void showToast(std::string_view text, bool /*longDuration*/) { log::info("toast: " + std::string(text)); }
+void showToast(std::string_view text, bool longDuration) {
+    log::info("toast: " + std::string(text));
+    device::showToast(text, longDuration);
+}
+
+void startActivity(const JavaObject& activity, std::string_view action) {
+    if (!activity) throw BridgeError("startActivity: no activity");
+    if (action != kActionPickWifiNetwork) throw BridgeError("no activity handles " + std::string(action));
+    device::openWifiPicker();
+}
 
 }  // namespace lq::android

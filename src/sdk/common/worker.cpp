@@ -1,10 +1,41 @@
 #include "sdk/common/worker.h"
 
-namespace lq::sdk {
+#include <set>
 
-Worker::Worker() : thread_([this] { run(); }) {}
+#include "sdk/common/clock.h"
+
+namespace lq::sdk {
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::set<Worker*> workers;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+// How long a worker sleeps before looking at a driven clock again, should a publish be
+// missed: the clock then moves only when the main thread says so.
+constexpr std::chrono::milliseconds kDrivenPoll{20};
+
+}  // namespace
+
+Worker::Worker() {
+    {
+        std::lock_guard lock(registry().mutex);
+        registry().workers.insert(this);
+    }
+    thread_ = std::thread([this] { run(); });
+}
 
 Worker::~Worker() {
+    {
+        std::lock_guard lock(registry().mutex);
+        registry().workers.erase(this);
+    }
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -14,11 +45,23 @@ Worker::~Worker() {
     thread_.join();
 }
 
+void Worker::wakeAll() {
+    std::lock_guard lock(registry().mutex);
+    for (Worker* w : registry().workers) w->wake();
+}
+
+void Worker::wake() {
+    // Taking the lock orders the wake after a worker's look at the clock.
+    { std::lock_guard lock(mutex_); }
+    wake_.notify_all();
+}
+
 void Worker::post(std::chrono::milliseconds delay, std::function<void()> job) {
+    const double due = SdkClock::now() + std::chrono::duration<double>(delay).count();
     {
         std::lock_guard lock(mutex_);
         // A multimap inserts equal keys after the existing ones: posting order is kept.
-        jobs_.emplace(Clock::now() + delay, std::move(job));
+        jobs_.emplace(due, std::move(job));
     }
     wake_.notify_all();
 }
@@ -37,8 +80,14 @@ void Worker::run() {
             continue;
         }
         auto first = jobs_.begin();
-        if (first->first > Clock::now()) {
-            wake_.wait_until(lock, first->first);
+        const double left = first->first - SdkClock::now();
+        if (left > 0) {
+            const auto wall = std::chrono::duration<double>(left);
+            if (SdkClock::driven())
+                wake_.wait_for(lock, kDrivenPoll);
+            else
+                wake_.wait_for(lock, std::chrono::duration_cast<std::chrono::microseconds>(wall) +
+                                         std::chrono::microseconds(1));
             continue;
         }
         std::function<void()> job = std::move(first->second);

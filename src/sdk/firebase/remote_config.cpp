@@ -8,6 +8,8 @@
 
 #include "platform/log.h"
 #include "platform/sdk/firebase.h"
+#include "sdk/common/records.h"
+#include "sdk/common/settings.h"
 #include "sdk/common/worker.h"
 #include "sdk/firebase/remote_config_stand_in.h"
 
@@ -15,6 +17,8 @@ namespace lq::firebase {
 namespace {
 
 using Values = std::map<std::string, std::string, std::less<>>;
+
+constexpr std::string_view kSdk = "firebase";
 
 struct State {
     std::mutex mutex;
@@ -96,6 +100,8 @@ void finishFetch(const std::function<void(bool)>& done) {
                 break;
         }
     }
+    sdk::recordCallback(kSdk, "remoteConfig.fetch",
+                        {{"completed", completed}, {"status", lastFetchStatusName(RemoteConfig::info().lastFetchStatus)}});
     done(completed);
 }
 
@@ -113,22 +119,44 @@ void resetRemoteConfig(const RemoteConfigBehaviour& behaviour) {
     s.info = {};
 }
 
+void setRemoteConfigBehaviour(const RemoteConfigBehaviour& behaviour) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.behaviour = behaviour;
+}
+
+void readRemoteConfigSettings(sdk::SettingsReader& r, RemoteConfigBehaviour& b) {
+    r.file("values", b.valuesFile);
+    r.seconds("fetchDelay", b.fetchDelay);
+    r.seconds("callDelay", b.callDelay);
+    r.choice("outcome", b.outcome, {"success", "failure", "timeout"});
+    r.read("malformedKeys", b.malformedKeys);
+}
+
 void RemoteConfig::setDefaultsAsync(Defaults defaults, std::function<void()> done) {
     State& s = state();
     std::lock_guard lock(s.mutex);
     s.defaults.clear();
     for (const auto& [key, value] : defaults) s.defaults[key] = textOf(value);
-    s.worker.post(s.behaviour.callDelay, std::move(done));
+    sdk::recordCall(kSdk, "remoteConfig.setDefaults", {{"count", s.defaults.size()}});
+    s.worker.post(s.behaviour.callDelay, [done = std::move(done)] {
+        sdk::recordCallback(kSdk, "remoteConfig.setDefaults");
+        done();
+    });
 }
 
 void RemoteConfig::fetchAsync(uint64_t cacheExpirationSeconds, std::function<void(bool)> done) {
     State& s = state();
     std::lock_guard lock(s.mutex);
+    sdk::recordCall(kSdk, "remoteConfig.fetch", {{"cacheExpiration", cacheExpirationSeconds}});
     const bool cached = s.info.lastFetchStatus == LastFetchStatus::Success &&
                         std::chrono::steady_clock::now() - s.lastSuccess <
                             std::chrono::seconds(cacheExpirationSeconds);
     if (cached) {
-        s.worker.post(s.behaviour.callDelay, [done = std::move(done)] { done(true); });
+        s.worker.post(s.behaviour.callDelay, [done = std::move(done)] {
+            sdk::recordCallback(kSdk, "remoteConfig.fetch", {{"completed", true}, {"cached", true}});
+            done(true);
+        });
         return;
     }
     s.worker.post(s.behaviour.fetchDelay, [done = std::move(done)] { finishFetch(done); });
@@ -146,7 +174,11 @@ void RemoteConfig::activateAsync(std::function<void(bool)> done) {
     const bool changed = s.fetchedPending;
     if (changed) s.active = s.fetched;
     s.fetchedPending = false;
-    s.worker.post(s.behaviour.callDelay, [done = std::move(done), changed] { done(changed); });
+    sdk::recordCall(kSdk, "remoteConfig.activate");
+    s.worker.post(s.behaviour.callDelay, [done = std::move(done), changed] {
+        sdk::recordCallback(kSdk, "remoteConfig.activate", {{"changed", changed}});
+        done(changed);
+    });
 }
 
 ConfigValue RemoteConfig::getValue(std::string_view key) {

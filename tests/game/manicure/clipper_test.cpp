@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/drawing.h"
 #include "platform/log.h"
 #include "platform/physics2d.h"
+#include "platform/texture.h"
 #include "platform/ui.h"
 
 namespace lq::test {
@@ -211,6 +214,30 @@ TEST_F(Clipper, PiecesFlyOffAndTheNextTouchCompletesTheCut) {
     run(3.1f);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(pieces[static_cast<size_t>(i)].activeSelf()) << i;
     EXPECT_TRUE(clipper().nailPartsList.empty());
+}
+
+// The player must never see the design before painting it: the frame in which the cut ends
+// and the surface comes on already draws its hidden working copy.
+TEST_F(Clipper, TheFrameThatEndsTheCutDrawsNoDesign) {
+    const int side = 40;
+    auto red = std::make_shared<Texture2D>(side, side, TextureFormat::RGBA32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) red->setPixel(x, y, {1, 0, 0, 1});
+    red->apply();
+    surface.getComponent<SpriteRenderer>()->sprite = Sprite::create(red, {0, 0, side, side});
+    const auto centre = [] {
+        const std::vector<std::uint8_t> p = Screen::readPixels({360, 640, 1, 1}, TextureFormat::RGB24);
+        return std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+    };
+    run(0.6f);
+    for (int i = 0; i < 3; ++i) touchWithTool(pieceAt(i));
+    const std::uint32_t bare = centre();
+    log::Capture quiet;  // the surface has no brush to bring
+    touchWithTool(pieceAt(3));
+    ASSERT_TRUE(surface.getComponent<Lacquer_ColorAppear>()->enabled()) << "the cut is complete";
+    EXPECT_EQ(centre(), bare);
+    step();
+    EXPECT_EQ(centre(), bare);
 }
 
 // The idle hint: TimeIncrease every second from the start of the counter, the hint at a

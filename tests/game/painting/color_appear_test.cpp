@@ -191,9 +191,67 @@ TEST_F(Surfaces, ACompletedStepHandsOverToItsStepButton) {
     EXPECT_EQ(button->burshFalse, s->gameObject());
     EXPECT_FALSE(s->enabled()) << "the button disables the current surface";
     EXPECT_FALSE(s->burshDrag.activeSelf()) << "and hides its brush through BrushFalse";
-    EXPECT_FALSE(s->pixelCountStop);
+    EXPECT_TRUE(s->pixelCountStop);
     EXPECT_EQ(visiblePixels(*s->maskedSpriteTexture), kSide * kSide);
     EXPECT_FALSE(log_.contains("on Update Method"));
+}
+
+// A finger-ending step button that does not turn the surface off (it turns off only the
+// newest Lacquer_ColorAppear) must still see the completion once: one marker, no error loop.
+TEST_F(Surfaces, ASurfaceTheButtonLeavesRunningCompletesItsStepOnce) {
+    struct Case {
+        const char* name;
+        bool olderVariant;
+    };
+    for (const Case c : {Case{"older variant", true}, Case{"not the newest surface", false}}) {
+        SCOPED_TRACE(c.name);
+        GameObject::create("EndP1").addComponent<ParticleSystem>();
+        GameObject bar = GameObject::create("TopBar");
+        for (int i = 0; i < 5; ++i) {
+            GameObject marker = GameObject::create("marker");
+            marker.transform().setParent(bar.transform(), false);
+            marker.setActive(false);
+        }
+        auto* button = GameObject::create("FingerDone").addComponent<Lacquer_NextFingerClick>();
+        button->nextFinger = true;
+        button->TopBar = bar;
+        painting::PaintSurface* s = nullptr;
+        if (c.olderVariant) {
+            s = nail<Lacquer_ColorAppearBackUp>();
+        } else {
+            s = nail();
+            NailSetup other;
+            other.withBrush = false;
+            nail(other);  // now Lacquer_ColorAppear::ca
+        }
+        s->nextFinger = button->gameObject();
+        frames(40);
+        s->pixelCount = 1281;
+        frames(30);
+        int lit = 0;
+        for (int i = 0; i < 5; ++i) lit += bar.transform().child(i).gameObject().activeSelf();
+        EXPECT_EQ(lit, 1);
+        EXPECT_FALSE(log_.contains("the design cannot be shown over the working copy"));
+        open("Lacquer_05 MatchingPlay");
+    }
+}
+
+// The grab movement runs on the brush; its end must not reach a surface that is gone (the
+// address sanitizer build catches a write after free here).
+TEST_F(Surfaces, ASurfaceDestroyedDuringTheGrabLeavesItsBrushMoving) {
+    auto* s = nail();
+    frames(40);
+    const GameObject brush = brushOf();
+    const Vec3 at = brush.transform().position();
+    input().fingerDown(1, screenOf({at.x, at.y}));
+    engine.step();
+    ASSERT_TRUE(s->tweendragingBegin.isActive());
+    GameObject::destroy(s->gameObject());
+    frames(10);
+    EXPECT_TRUE(brush);
+    EXPECT_FALSE(Tween::isTweening(brush));
+    input().fingerUp(1, screenOf({at.x, at.y}));
+    engine.step();
 }
 
 TEST_F(Surfaces, PressesOverTheUiOrUnderADialogAreIgnored) {

@@ -18,6 +18,7 @@
 #include "game/adglue/Lacquer_GameEvents.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
+#include "game/manicure/Lacquer_Deco.h"
 #include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/painting/Lacquer_ColorAppear.h"
 #include "game/painting/Lacquer_UiButtonClicks.h"
@@ -520,6 +521,7 @@ TEST_F(Palette, StickersGoOnTheNailInDrawingOrderWithTheSurfacesAndDecorationsOf
     GameObject templ = GameObject::create("Sticker");
     templ.addComponent<Image>();
     templ.addComponent<SpriteRenderer>();
+    templ.addComponent<Lacquer_Deco>();
     childOf(templ, "Panel");
     auto* gem = button(GameObject::create("Gems"), "Gem", [&](Lacquer_UiButtonClicks& b) {
         b.commonObject = hand;
@@ -538,6 +540,7 @@ TEST_F(Palette, StickersGoOnTheNailInDrawingOrderWithTheSurfacesAndDecorationsOf
         EXPECT_EQ(s.getComponent<SpriteRenderer>()->sprite, look);
         EXPECT_EQ(s.getComponent<Image>()->sprite, look);
         EXPECT_EQ(s.transform().localScale().x, 100);
+        EXPECT_EQ(s.getComponent<Lacquer_Deco>()->CommonSound, preview);  // the button's ExternalSound
         EXPECT_EQ(Lacquer_NextFingerClick::stickerUiObj[i], s.transform().child(0).gameObject());
     }
     EXPECT_EQ(Lacquer_NextFingerClick::stickerUiObj.size(), 2u);

@@ -97,8 +97,9 @@ struct Reward : GameFixture {
         loading->rewardLoadingPanel = panel;
         engine.step();
         GameObject button = GameObject::create(pending);
-        if (std::string(pending) == "SkipButton")
-            button.addComponent<Lacquer_RewardedVideoAdCaller>()->skip = true;
+        // A button whose reward opens an item: it stays in its scene.
+        if (std::string(pending) == "ItemButton")
+            button.addComponent<Lacquer_RewardedVideoAdCaller>()->SelfReward = true;
         if (std::string(pending) != "none") Lacquer_InilizationRewardedVideo::callBackObject = button;
         marker = GameObject::find("Marker");
     }
@@ -127,8 +128,8 @@ TEST_F(Reward, EachStepRunsOnItsOwnInEveryScene) {
         {"Lacquer_04 ScreenSelection 1", "none", "5 5 2", true, "RewardGranted"},
         {"Lacquer_04 SpecialDesign", "none", "3 3 5", true, "RewardGranted"},
         {"Lacquer_05 MatchingPlay", "none", "3 3 2", false, "RewardGranted"},
-        {"Lacquer_05 MatchingPlay", "SkipButton", "3 3 2", false,
-         "rewarded given | HomeDialog:False: SelectionCoin: False : skip: True | RewardGranted"},
+        {"Lacquer_05 MatchingPlay", "ItemButton", "3 3 2", false,
+         "rewarded given | HomeDialog:False: SelectionCoin: False : skip: False | item unlock :  | RewardGranted"},
         // The button is missing: that step fails and is logged, the others still run.
         {"Lacquer_04 ScreenSelection 1", "NotAButton", "5 5 2", true,
          "rewarded given | OnRewardGrantMethodForGlossbay: no rewarded-video button on \"NotAButton\" | "
@@ -154,14 +155,14 @@ TEST_F(Reward, EachStepRunsOnItsOwnInEveryScene) {
 }
 
 TEST_F(Reward, WithoutAGameManagerTheUnlockFailsAloneAndThePendingButtonIsRewarded) {
-    prepare("Lacquer_04 SpecialDesign", "SkipButton");
+    prepare("Lacquer_04 SpecialDesign", "ItemButton");
     GameObject::destroy(Lacquer_GameManager::Instance->gameObject());
     engine.step();
     log::Capture log;
     Lacquer_GameManager::OnRewardGrantMethodForGlossbay();
     EXPECT_EQ(lines(log),
               "OnRewardGrantMethodForGlossbay: no game manager to say which level to open | rewarded given | "
-              "HomeDialog:False: SelectionCoin: False : skip: True | RewardGranted");
+              "HomeDialog:False: SelectionCoin: False : skip: False | item unlock :  | RewardGranted");
     EXPECT_EQ(saved(), "3 3 2");
     engine.step();
     EXPECT_TRUE(marker);  // not reloaded
@@ -177,7 +178,7 @@ TEST_F(Reward, APendingButtonIsRewardedOnceEvenWhenItsRewardFails) {
 }
 
 TEST_F(Reward, ADestroyedPendingButtonCountsAsNone) {
-    prepare("Lacquer_05 MatchingPlay", "SkipButton");
+    prepare("Lacquer_05 MatchingPlay", "ItemButton");
     GameObject::destroy(Lacquer_InilizationRewardedVideo::callBackObject);
     engine.step();
     log::Capture log;

@@ -1,0 +1,14 @@
+#include "game/levels/Lacquer_LoadingScripts.h"
+
+#include "game/levels/SceneNames.h"
+#include "platform/scenes.h"
+
+void Lacquer_LoadingScripts::describe(lq::TypeBuilder<Lacquer_LoadingScripts>& t) {
+    t.handler("Load", &Lacquer_LoadingScripts::Load);
+}
+
+void Lacquer_LoadingScripts::start() { invoke("Load", kWaitSeconds); }
+
+void Lacquer_LoadingScripts::Load() {
+    lq::SceneManager::loadScene(SceneName.empty() ? SceneNames::kScreenSelection : std::string_view(SceneName));
+}

@@ -1,0 +1,50 @@
+#include "game/levels/Lacquer_splesh.h"
+
+#include "game/adglue/Lacquer_GameEvents.h"
+#include "game/levels/Lacquer_FadeSceneLoad.h"
+#include "game/levels/SceneNames.h"
+#include "game/state/Lacquer_AppController.h"
+#include "game/state/Lacquer_GameManager.h"
+#include "game/state/SavedKeys.h"
+#include "monetization/monetization_services.h"
+#include "platform/prefs.h"
+#include "platform/scenes.h"
+#include "platform/time.h"
+
+namespace {
+using monetization::MonetizationServices::Analytics;
+using monetization::MonetizationServices::AnalyticsType;
+constexpr const char* kFirstLevel = "01 puppy";
+}  // namespace
+
+void Lacquer_splesh::describe(lq::TypeBuilder<Lacquer_splesh>& t) {
+    t.field("spleshImageClid", &Lacquer_splesh::spleshImageClid).field("LoadingTime", &Lacquer_splesh::LoadingTime);
+}
+
+void Lacquer_splesh::start() { Analytics::sendEvent(AnalyticsType::GameDataProduction, {"Splash", "Start"}); }
+
+void Lacquer_splesh::update() {
+    if (done_) return;
+    if (t_ >= 1) {
+        done_ = true;
+        moveOn();
+        return;
+    }
+    t_ = LoadingTime > 0 ? t_ + lq::Time::deltaTime() / LoadingTime : 1;
+    if (spleshImageClid) spleshImageClid->fillAmount = t_;
+}
+
+void Lacquer_splesh::moveOn() {
+    lq::PlayerPrefs::setInt(SavedKeys::kFirsTimeAppOpen, 1);
+    if (lq::SceneManager::activeSceneNumber() != 0) return;
+    const bool firstTimeRoute = lq::PlayerPrefs::getInt(SavedKeys::kABmatchPlayOrDefalut) == 1 &&
+                                Lacquer_GameManager::Instance && Lacquer_GameManager::Instance->FirsTimeMatchPlay;
+    if (firstTimeRoute) {
+        Lacquer_AppController::levelName = kFirstLevel;
+        Lacquer_AppController::specialLevel = false;
+        Lacquer_GameEvents::designEvents().push_back(std::string("matching_lvl_") + kFirstLevel);
+    }
+    Analytics::sendEvent(AnalyticsType::GameDataProduction, {"Splash", "Complete"});
+    if (firstTimeRoute) Lacquer_FadeSceneLoad::fadeTo(SceneNames::kMatchingPlay);
+    else Lacquer_FadeSceneLoad::fadeTo(2);
+}

@@ -1,0 +1,50 @@
+// The stand-ins' thread: jobs wait for their due time on the stand-ins' clock, which a run
+// drives with its frames.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "sdk/common/clock.h"
+#include "sdk/common/worker.h"
+
+namespace lq::sdk {
+namespace {
+
+bool waitFor(const std::atomic<bool>& flag, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!flag && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return flag;
+}
+
+// The main thread publishes frames while the worker waits: the job runs once the frames'
+// real time passes its due time, however long that takes on the wall clock.
+TEST(WorkerThreaded, ADrivenClockHoldsAJobUntilTheFramesReachIt) {
+    SdkClock::publish({0, 0, 0});
+    Worker worker;
+    std::atomic<bool> ran{false};
+    worker.post(std::chrono::milliseconds(500), [&] { ran = true; });
+    for (int frame = 1; frame <= 20; ++frame) {
+        SdkClock::publish({frame, frame / 60.0, frame / 60.0});
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(ran) << "a third of a second of frames";
+    for (int frame = 21; frame <= 30; ++frame) SdkClock::publish({frame, frame / 60.0, frame / 60.0});
+    EXPECT_TRUE(waitFor(ran, std::chrono::seconds(2)));
+    SdkClock::undrive();
+}
+
+TEST(WorkerThreaded, WithoutFramesJobsRunInWallClockOrder) {
+    SdkClock::undrive();
+    Worker worker;
+    std::vector<int> order;
+    std::atomic<bool> done{false};
+    worker.post(std::chrono::milliseconds(30), [&] { order.push_back(3); done = true; });
+    worker.post(std::chrono::milliseconds(0), [&] { order.push_back(1); });
+    worker.post(std::chrono::milliseconds(0), [&] { order.push_back(2); });
+    ASSERT_TRUE(waitFor(done, std::chrono::seconds(2)));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace lq::sdk

@@ -1,0 +1,429 @@
+#!/usr/bin/env python3
+"""Writes the game's screen scenes (content/scenes/) from one description, so every screen
+shares the same camera, canvas, fade, top bar and dialogs. Run it after editing:
+
+    tools/scenes/make_screens.py
+
+Each scene is laid out on the 720 x 1280 reference; the canvas matches the width (the
+aspect helper switches tablets to the height), so the reference area always fits and bars
+anchored to the edges follow taller or wider screens.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
+SCENES = os.path.join(ROOT, "content", "scenes")
+
+WHITE = [1, 1, 1, 1]
+PLUM = [0.42, 0.2, 0.38, 1]
+ROSE = [0.78, 0.33, 0.5, 1]
+SOFT = [0.55, 0.38, 0.5, 1]
+
+
+class Ids:
+    def __init__(self):
+        self.n = 0
+
+    def __call__(self, stem):
+        self.n += 1
+        return f"{stem}{self.n}"
+
+
+ids = Ids()
+
+
+def ref(i):
+    return {"ref": i}
+
+
+def call(target, method, **arg):
+    c = {"target": ref(target), "method": method}
+    c.update(arg)
+    return c
+
+
+def rect(size, at=(0, 0), anchor=(0.5, 0.5), pivot=None):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot or anchor),
+            "size": list(size), "anchoredPosition": list(at)}
+
+
+FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
+
+
+def obj(name, rect_=None, components=(), children=(), **extra):
+    o = {"name": name}
+    if rect_ is not None:
+        o["rect"] = rect_
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    o.update(extra)
+    return o
+
+
+def comp(type_, **fields):
+    c = {"type": type_}
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def image(sprite=None, color=None, raycast=True, **more):
+    f = {}
+    if sprite:
+        f["sprite"] = sprite
+    if color:
+        f["color"] = color
+    if not raycast:
+        f["raycastTarget"] = False
+    f.update(more)
+    return comp("Image", **f)
+
+
+def text(value, size, color=PLUM, align=4, bold=True):
+    return comp("Text", text=value, fontSize=size, color=color, alignment=align, bold=bold, raycastTarget=False)
+
+
+def label(value, size, r=FULL, color=WHITE, name="Label", align=4):
+    return obj(name, r, [text(value, size, color, align)])
+
+
+def click_sound():
+    return comp("AudioSource", clip="Lacquer/Common Click", playOnAwake=False, volume=0.7)
+
+
+def button(name, sprite, r, calls, children=(), interactable=True, **extra):
+    comps = [image(sprite), click_sound(), comp("Button", onClick=calls, interactable=interactable)]
+    return obj(name, r, comps + list(extra.pop("components", [])), children, **extra)
+
+
+def camera(colour):
+    return obj("Main Camera", None, [comp("Camera", orthographicSize=6.4, backgroundColor=colour)],
+               tag="MainCamera", position=[0, 0, -10])
+
+
+def persistent():
+    """The objects that survive scene loads; every screen has them, so any screen can start a
+    run (later copies remove themselves)."""
+    return [obj("GameManager", None, [comp("Lacquer_GameManager")]),
+            obj("AdsDefination", None, [comp("Lacquer_AdsDefination")])]
+
+
+def fader():
+    return obj("Fade", FULL,
+               [comp("Lacquer_FadeSceneLoad", sceneFadeAnimTime=0.6),
+                comp("Animator", controller="Lacquer/Animations/Fade")],
+               [obj("Cover", FULL, [image(color=[1, 0.94, 0.96, 1])])])
+
+
+def canvas(children):
+    return obj("Canvas", None,
+               [comp("Canvas"), comp("CanvasScaler", referenceResolution=[720, 1280], matchWidthOrHeight=0),
+                comp("Lacquer_CameraAspectRatio")],
+               children)
+
+
+def background(n):
+    return obj("Background", FULL, [image(f"Lacquer/bg/{n}", raycast=False)])
+
+
+def coin_display(at=(-24, -24), anchor=(1, 1)):
+    return obj("Coins", rect((230, 76), at, anchor, (1, 1)),
+               [image("Lacquer/UI/Coin Bar", raycast=False), comp("Lacquer_CoinCheck")],
+               [obj("Amount", rect((150, 60), (-28, 0), (1, 0.5), (1, 0.5)), [text("0", 36, ROSE, 4)]),
+                obj("Icon", rect((76, 76), (-4, 0), (0, 0.5), (0, 0.5)), [image("Lacquer/UI/Coin", raycast=False)])])
+
+
+def top_bar(title, back_calls, back_icon="Lacquer/UI/Icon Back", coins=True):
+    kids = [button("Back", back_icon, rect((112, 112), (24, -20), (0, 1), (0, 1)), back_calls),
+            obj("Title", rect((640, 90), (0, -150), (0.5, 1), (0.5, 1)), [text(title, 54, PLUM)])]
+    if coins:
+        kids.append(coin_display((-20, -38)))
+    return obj("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 250]}, [], kids)
+
+
+def dialog(name, title, message, buttons, active=False, extra=()):
+    """A pop-in dialog: a dim backdrop that takes the touches behind it and a card."""
+    body = ids("body")
+    kids = [obj("Title", rect((520, 80), (0, -70), (0.5, 1), (0.5, 1)), [text(title, 48, PLUM)]),
+            obj("Message", rect((480, 200), (0, -170), (0.5, 1), (0.5, 1)), [text(message, 32, SOFT, 1, False)])]
+    kids += list(extra) + list(buttons)
+    return obj(name, FULL,
+               [comp("CanvasGroup"), comp("Lacquer_DialogEnable"), comp("Lacquer_DialogueBaseClass",
+                                                                         panelUI=ref(body))],
+               [obj("Dim", FULL, [image(color=[0.3, 0.12, 0.25, 0.55])]),
+                obj("Body", rect((600, 640)), [image("Lacquer/UI/Panel")], kids, id=body)],
+               active=active)
+
+
+def pill(name, sprite, caption, at, calls, size=(340, 114), anchor=(0.5, 0), **extra):
+    return button(name, sprite, rect(size, at, anchor, (0.5, 0.5) if anchor == (0.5, 0.5) else (0.5, 0)), calls,
+                  [label(caption, 40)], **extra)
+
+
+def exit_dialog(menu):
+    return dialog("ExitPanel", "Leaving?", "Your nails will wait for you. Do you really want to quit?",
+                  [pill("Yes", "Lacquer/UI/Button Lilac", "Quit", (0, 170), [call(menu, "ExitApplication")]),
+                   pill("No", "Lacquer/UI/Button Pill", "Stay", (0, 50), [call(menu, "ClosePanel")])])
+
+
+def scene(objects):
+    return {"objects": objects}
+
+
+def write(name, content):
+    path = os.path.join(SCENES, name + ".scene")
+    with open(path, "w") as f:
+        json.dump(content, f, indent=1)
+        f.write("\n")
+
+
+# --- 0 splash -------------------------------------------------------------------------------
+
+def splash():
+    fill = ids("fill")
+    return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
+        obj("Splash", None, [comp("Lacquer_splesh", spleshImageClid={"ref": fill, "type": "Image"}, LoadingTime=2.5)]),
+        canvas([
+            background(1),
+            obj("Logo", rect((520, 360), (0, 170)), [image("Lacquer/UI/Logo", raycast=False)]),
+            obj("Title", rect((700, 130), (0, -90)), [text("Lacquer", 110, ROSE)]),
+            obj("Subtitle", rect((700, 60), (0, -180)), [text("nail salon", 42, SOFT, 4, False)]),
+            obj("Bar", rect((480, 48), (0, 180), (0.5, 0)), [image("Lacquer/UI/Bar Back", raycast=False)],
+                [obj("Fill", FULL, [image("Lacquer/UI/Bar Fill", raycast=False, type=3, fillMethod=0, fillAmount=0)],
+                     id=fill)]),
+            obj("Loading", rect((480, 50), (0, 120), (0.5, 0)), [text("Loading...", 32, SOFT, 4, False)]),
+            fader(),
+        ])])
+
+
+# --- 1 menu ---------------------------------------------------------------------------------
+
+def menu():
+    m = ids("menu")
+    gdpr = ids("gdpr")
+    exitp = ids("exit")
+    icons = [("Sound", "Lacquer/UI/Icon Sound", []),
+             ("Rate", "Lacquer/UI/Icon Star", [call(m, "RateUsLink")]),
+             ("MoreGames", "Lacquer/UI/Icon Games", [call(m, "MoreGames")]),
+             ("PrivacyPolicy", "Lacquer/UI/Icon Shield", [call(m, "PrivacyPolicyLink")])]
+    row = [button(n, s, rect((112, 112), (-231 + 154 * i, 150), (0.5, 0)), calls)
+           for i, (n, s, calls) in enumerate(icons)]
+    play = ids("play")
+    notice = dialog("PrivacyNotice", "Your privacy", "We keep your progress on this phone only. "
+                    "Read how we treat your data in our privacy policy.",
+                    [pill("Policy", "Lacquer/UI/Button Lilac", "Read policy", (0, 170), [call(m, "PrivacyPolicyLink")]),
+                     pill("Ok", "Lacquer/UI/Button Pill", "Got it", (0, 50), [call(m, "CloseGDPRPanel")])])
+    notice["id"] = gdpr
+    ex = exit_dialog(m)
+    ex["id"] = exitp
+    return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
+        obj("Menu", None, [comp("Lacquer_MainMenuButtons", ExistPanel=ref(exitp), GDPRPanel=ref(gdpr),
+                                MenuScene=True, AllScene=True),
+                           comp("Animator", controller="Lacquer/Animations/Privacy Prompt")], id=m),
+        canvas([
+            background(2),
+            obj("Logo", rect((520, 360), (0, 250)), [image("Lacquer/UI/Logo", raycast=False)]),
+            obj("Title", rect((700, 130), (0, 10)), [text("Lacquer", 110, ROSE)]),
+            obj("Subtitle", rect((700, 60), (0, -80)), [text("paint, match, shine", 40, SOFT, 4, False)]),
+            button("Play", "Lacquer/UI/Button Pill", rect((380, 127), (0, -240)), [call(play, "PlayBtn", bool=True)],
+                   [label("Play", 58)], components=[comp("Lacquer_Play", playBtn=True)], id=play),
+            obj("Icons", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 300]}, [], row),
+            notice, ex, fader(),
+        ])])
+
+
+# --- 2 main selection -----------------------------------------------------------------------
+
+def mode_card(name, sprite, title, sub, at, calls, component, locked=False):
+    kids = [obj("Title", rect((330, 70), (110, 36)), [text(title, 44, WHITE, 3)]),
+            obj("Sub", rect((330, 60), (110, -34)), [text(sub, 28, WHITE, 3, False)])]
+    if locked:
+        kids.append(obj("Lock", rect((80, 80), (-150, -2)), [image("Lacquer/UI/Lock", raycast=False)]))
+    return button(name, sprite, rect((600, 240), at), calls, kids, interactable=not locked,
+                  components=[component], id=ids("mode"))
+
+
+def main_selection():
+    m = ids("menu")
+    exitp = ids("exit")
+    match = mode_card("Matching", "Lacquer/UI/Mode Matching", "Match It", "copy the design", (0, 290), [],
+                      comp("Lacquer_Play"))
+    match["components"][2]["fields"]["onClick"] = [call(match["id"], "MainToGamePlay")]
+    special = mode_card("Special", "Lacquer/UI/Mode Special", "Special", "sweet designs", (0, 20), [],
+                        comp("Lacquer_Play"))
+    special["components"][2]["fields"]["onClick"] = [call(special["id"], "sceneSwitchInput",
+                                                          string="Lacquer_04 SpecialDesign")]
+    free = mode_card("FreeHand", "Lacquer/UI/Mode Free", "Free Hand", "opens at level 10", (0, -250), [],
+                     comp("Lacquer_Play", FreeScene=True), locked=True)
+    free["components"][2]["fields"]["onClick"] = [call(free["id"], "FreeHandEnterance", int=6)]
+    home = ids("home")
+    ex = exit_dialog(m)
+    ex["id"] = exitp
+    bar = top_bar("Choose a Mode", [call(home, "home1", int=1)], "Lacquer/UI/Icon Home")
+    bar["children"][0]["components"].append(comp("Lacquer_Play"))
+    bar["children"][0]["id"] = home
+    return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
+        obj("Menu", None, [comp("Lacquer_MainMenuButtons", ExistPanel=ref(exitp), AllScene=True)], id=m),
+        canvas([background(2), bar,
+                obj("Modes", rect((600, 820), (0, -20)), [], [match, special, free]),
+                ex, fader()])])
+
+
+# --- 3, 4 level selection -------------------------------------------------------------------
+
+def level_button(n, name, special, page_id, buy_bg):
+    """A level card. Its parts by position: 0 the locked panel (below the picture, so the
+    later parts never cover it), 1 video badge, 2 thumbnail, 3 pointer or bought mark,
+    4 lock badge, 5 number."""
+    b = ids("level")
+    g = ids("locked")
+    calls = [call(b, "SpecialLevelClick", string="candy")] if special else [call(b, "LevelClick")]
+    if special:
+        locked = button("Locked", "Lacquer/UI/Button Green", rect((196, 80), (0, -112)),
+                        [call(page_id, "BuyDesign", object=ref(buy_bg))],
+                        [obj("Icon", rect((44, 44), (-58, 4)), [image("Lacquer/UI/Coin", raycast=False)]),
+                         obj("Price", rect((120, 50), (22, 4)), [text("2000", 30, WHITE)])], id=g, active=False)
+    else:
+        locked = obj("Locked", rect((196, 64), (0, -112)), [image("Lacquer/UI/Button Lilac", raycast=False)],
+                     [label("locked", 28)], id=g, active=False)
+    fields = dict(levelCall=name, g=ref(g), isSpecial=special, hand=not special)
+    if special:
+        fields.update(Special="candy", buyBtn=ref(g), specialUnlockSound=ref(b))
+    badge_kids = [obj("Price", rect((120, 40), (0, -52)), [text("2000", 26, ROSE)])] if special else []
+    kids = [locked,
+            obj("Video", rect((72, 72), (74, 92)), [image("Lacquer/selection_Video", raycast=False)], active=False),
+            obj("Thumbnail", rect((200, 200), (0, 20)), [image("Lacquer/Level Fingers/Placeholder", raycast=False)]),
+            obj("Bought" if special else "Pointer", rect((80, 80), (74, 92)) if special else rect((92, 92), (66, -50)),
+                [image("Lacquer/UI/Tick" if special else "Lacquer/UI/Pointer", raycast=False)], active=False),
+            obj("LockBadge", rect((72, 72), (0, 26)), [image("Lacquer/UI/Lock", raycast=False)], badge_kids,
+                active=False),
+            obj("Number", rect((56, 56), (-74, 96)), [image("Lacquer/UI/Page Dot On", raycast=False)],
+                [label(f"{n}", 26)])]
+    return obj(f"Level {n}", rect((210, 290)),
+               [image(color=[1, 1, 1, 0]), click_sound(), comp("Button", onClick=calls),
+                comp("Lacquer_CasualSelect", **fields)],
+               kids, id=b)
+
+
+def grid_position(i, columns, rows, w=228, h=280):
+    col, row = i % columns, i // columns
+    return ((col - (columns - 1) / 2) * w, ((rows - 1) / 2 - row) * h)
+
+
+def level_pages(names, special, per_page, columns, buy_bg):
+    pages = []
+    for p in range(0, len(names), per_page):
+        page_id = ids("page")
+        rows = (per_page + columns - 1) // columns
+        buttons = []
+        for i, name in enumerate(names[p:p + per_page]):
+            btn = level_button(p + i + 1, name, special, page_id, buy_bg)
+            x, y = grid_position(i, columns, rows)
+            btn["rect"]["anchoredPosition"] = [x, y]
+            buttons.append(btn)
+        pages.append(obj(f"Page {len(pages) + 1}", rect((720, 860)),
+                         [comp("Lacquer_CasualSelect", parent=True)], buttons, id=page_id))
+    return pages
+
+
+def selection(title, names, special, per_page, columns, bg):
+    m = ids("menu")
+    exitp = ids("exit")
+    scroller = ids("scroll")
+    content = ids("content")
+    prev, nxt, dots = ids("prev"), ids("next"), ids("dots")
+    buy_bg = ids("poor")
+    pages = level_pages(names, special, per_page, columns, buy_bg)
+    dot_row = [obj(f"Dot {i + 1}", rect((22, 22), ((i - (len(pages) - 1) / 2) * 46, 0)),
+                   [image("Lacquer/UI/Page Dot Off", raycast=False)]) for i in range(len(pages))]
+    back = ids("back")
+    bar = top_bar(title, [call(back, "sceneSwitch")])
+    bar["children"][0]["components"].append(comp("Lacquer_Play"))
+    bar["children"][0]["id"] = back
+    poor = dialog("NotEnoughCoins", "Not enough coins", "A special design costs 2000 coins. Finish levels to "
+                  "earn 150 coins each, or 300 with a video.",
+                  [pill("Ok", "Lacquer/UI/Button Pill", "Ok", (0, 50), [call(buy_bg, "ClosePanel")])])
+    poor["id"] = buy_bg
+    ex = exit_dialog(m)
+    ex["id"] = exitp
+    return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
+        obj("Menu", None, [comp("Lacquer_MainMenuButtons", ExistPanel=ref(exitp), AllScene=True)], id=m),
+        obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo")]),
+        canvas([
+            background(bg), bar,
+            obj("Pages", rect((720, 860), (0, -50)),
+                [image(color=[1, 1, 1, 0]),
+                 comp("ScrollRect", content=ref(content), vertical=False, inertia=False),
+                 comp("Lacquer_ScrollSnapRect", prevButton=ref(prev), nextButton=ref(nxt),
+                      unselectedPage="Lacquer/UI/Page Dot Off", selectedPage="Lacquer/UI/Page Dot On",
+                      pageSelectionIcons=ref(dots), progressKey="candy" if special else "levelName1")],
+                [obj("Content", rect((720 * len(pages), 860)), [], pages, id=content)], id=scroller),
+            obj("Nav", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 150]}, [], [
+                button("Prev", "Lacquer/UI/Icon Prev", rect((112, 112), (-250, 70), (0.5, 0)), [], id=prev),
+                obj("Dots", rect((300, 40), (0, 110), (0.5, 0)), [], dot_row, id=dots),
+                button("Next", "Lacquer/UI/Icon Next", rect((112, 112), (250, 70), (0.5, 0)), [], id=nxt)]),
+            poor, ex, fader()])])
+
+
+# --- the rest ---------------------------------------------------------------------------------
+
+MATCHING = ["01 puppy", "02 gradienttwo", "03 curves", "04 colorfullsix", "05 colorfullseven", "06 clouds",
+            "07 pattern", "08 lines", "09 colorfullfive", "10 Linz", "11 flowerone", "12 starstwo",
+            "13 flowerthree", "14 glitterthree", "15 stones", "16 colorfullfour", "17 gradientthree",
+            "18 starsone", "19 flowerfour", "20 glitterfive", "21 glittertwo", "22 colorfulltwo",
+            "23 gradientone", "24 flowertwo", "25 colorfullthree", "26 colorfullone", "27 soft", "28 polkadots",
+            "29 bee", "30 shoes", "31 glitterone", "32 lines", "33 bow", "34 glitterfour"]
+SPECIAL = ["01 candynine", "02 candyeight", "03 candytwo", "04 candyone", "05 candythree", "06 candyfour",
+           "07 candyseven", "08 candysix", "09 candyfive", "10 fruitstwo", "11 fruitsthree", "12 fruitsfour",
+           "13 fruitssix", "14 fruitsfive", "15 fruitsseven", "16 fruitseight", "17 fruitsnine", "18 fruitsone",
+           "19 unicorneight", "20 unicornthree", "21 unicornnine", "22 unicornone", "23 unicornseven",
+           "24 unicornfive", "25 unicornsix", "26 unicornfour", "27 unicorntwo"]
+
+
+def loading():
+    return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
+        obj("Loading", None, [comp("Lacquer_LoadingScripts")]),
+        canvas([background(3),
+                obj("Spinner", rect((140, 140), (0, 60)), [image("Lacquer/UI/Coin", raycast=False),
+                                                           comp("Animator", controller="Lacquer/Animations/Spin")]),
+                obj("Title", rect((600, 80), (0, -80)), [text("Loading...", 52, PLUM)]),
+                obj("Tip", rect((560, 120), (0, -170)), [text("Tip: a video doubles the coins of a level.", 30,
+                                                               SOFT, 4, False)])])])
+
+
+def simple_screen(title, message, bg, back_calls_for):
+    back = ids("back")
+    bar = top_bar(title, back_calls_for(back), "Lacquer/UI/Icon Home")
+    bar["children"][0]["components"].append(comp("Lacquer_Play"))
+    bar["children"][0]["id"] = back
+    return [camera([1, 0.9, 0.93, 1])] + persistent() + [
+        canvas([background(bg), bar,
+                obj("Message", rect((600, 300), (0, 0)), [text(message, 36, SOFT, 4, False)]),
+                fader()])]
+
+
+def map_screen():
+    return scene(simple_screen("Map", "Every design you finish lights a stop on your way.", 4,
+                               lambda b: [call(b, "MiniToMainSelection")]))
+
+
+def free_hand():
+    objects = simple_screen("Free Hand", "Paint any nail as you like.", 5, lambda b: [call(b, "FreeStyleHome", int=2)])
+    return scene(objects)
+
+
+def main():
+    write("Lacquer_Splash", splash())
+    write("Lacquer_02 Menu", menu())
+    write("Lacquer_03 ScreenSelection", main_selection())
+    write("Lacquer_04 ScreenSelection 1", selection("Match It", MATCHING, False, 9, 3, 1))
+    write("Lacquer_04 SpecialDesign", selection("Special", SPECIAL, True, 9, 3, 2))
+    write("Lacquer_06 FreeHand", free_hand())
+    write("Lacquer_LoadingOld", loading())
+    write("Lacquer_03 Map", map_screen())
+
+
+if __name__ == "__main__":
+    main()
