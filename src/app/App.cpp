@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "app/ContactSheet.h"
@@ -94,6 +95,23 @@ int runHeadless(engine::Engine& engine, const Options& options, const std::optio
     return ScriptRunner(engine, std::move(settings)).run(*script).ok ? kExitOk : kExitFailed;
 }
 
+// What a run holds beyond runProgram's frame: the page front end leaves that frame for good
+// (the browser runs the loop, and the frame's objects are destroyed on the way out) with the
+// engine and the stand-ins running. Every return after the engine starts ends them.
+struct RunningGame {
+    std::unique_ptr<engine::Engine> engine;
+    bool standIns = false;
+    int end(int code) {
+        if (standIns) {
+            sdk::stopStandIns();  // before the engine, as the stand-ins draw with it
+            stopRuntime();
+        }
+        standIns = false;
+        engine.reset();
+        return code;
+    }
+};
+
 }  // namespace
 
 int runProgram(const std::vector<std::string>& args) {
@@ -126,7 +144,9 @@ int runProgram(const std::vector<std::string>& args) {
     Random::seed(options->seed);
     engine::EngineConfig config;
     config.realTime = !options->headless;
-    engine::Engine engine(config);
+    static RunningGame running;
+    running.engine = std::make_unique<engine::Engine>(config);
+    engine::Engine& engine = *running.engine;
     // Handles kept by an earlier run in this process would name objects of this run's world.
     Lacquer_NextFingerClick::stickerUiObj.clear();
     registerComponentTypes(engine.registry());
@@ -141,27 +161,22 @@ int runProgram(const std::vector<std::string>& args) {
     engine::installAudio(engine, audio);
     engine::installPhotos(engine, options->headless);
     startStandIns(engine, *options);  // after drawing and input: the ads draw and take touches
-    const struct StandInsRun {
-        ~StandInsRun() {
-            sdk::stopStandIns();
-            stopRuntime();
-        }
-    } standInsRun;
+    running.standIns = true;
     startRuntime();
     std::optional<std::string> scene = options->scene;
     const std::string& level = options->autoplayLevel.empty() ? options->level : options->autoplayLevel;
     if (!level.empty()) {
         scene = levelScene(engine, *options, level);
-        if (scene == SceneNames::kMatchingPlay && !isLevel(engine, level)) return kExitUsage;
+        if (scene == SceneNames::kMatchingPlay && !isLevel(engine, level)) return running.end(kExitUsage);
     }
-    if (!scene || !loadFirstScene(engine, *scene)) return kExitNoStart;
+    if (!scene || !loadFirstScene(engine, *scene)) return running.end(kExitNoStart);
 
     const int code = options->headless ? runHeadless(engine, *options, script)
                                        : runWindow(engine, *options, script ? &*script : nullptr);
     Photos::flush();  // photos asked for in the last frames are written before the program ends
     log::info("lacquer: stopped after " + std::to_string(engine.clock().frameCount) + " frames, exit " +
               std::to_string(code));
-    return code;
+    return running.end(code);
 }
 
 }  // namespace lq::app

@@ -1,7 +1,7 @@
 #include "app/Prefs.h"
 
 #include "engine/device/DeviceSettings.h"
-#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/prefs/PrefsStore.h"
 #include "platform/log.h"
 
 namespace lq::app {

@@ -307,6 +307,7 @@ void PhysicsSystem::addCollider(Collider2D& collider) {
     rec.id = collider.id();
     rec.object = collider.gameObject().id();
     rec.serial = nextSerial_++;
+    colliderKeys_[rec.id.index] = it->first;
     Host& host = hostFor(rec.object);
     ++host.colliders;
     place(host);
@@ -319,10 +320,16 @@ void PhysicsSystem::removeCollider(ComponentId id) {
     Host& host = hosts_.at(key(it->second.object));
     for (b2Fixture* f : it->second.fixtures) host.body->DestroyFixture(f);
     colliders_.erase(it);
+    colliderKeys_.erase(id.index);
     std::erase_if(contacts_, [k = key(id)](const Pair& p) { return p.first == k || p.second == k; });
     --host.colliders;
     applyMass(host);
     releaseHost(host);
+}
+
+uint64_t PhysicsSystem::colliderKey(b2Fixture& fixture) const {
+    auto it = colliderKeys_.find(static_cast<uint32_t>(fixture.GetUserData().pointer));
+    return it == colliderKeys_.end() ? 0 : it->second;
 }
 
 void PhysicsSystem::colliderChanged(ComponentId id) {
@@ -355,7 +362,7 @@ void PhysicsSystem::rebuild(ColliderRec& rec) {
         def.isSensor = true;
         def.filter.maskBits = 0;
         def.density = piece.area() > kMinMassArea ? 1.0f : 0.0f;
-        def.userData.pointer = key(rec.id);
+        def.userData.pointer = rec.id.index;
         rec.fixtures.push_back(host.body->CreateFixture(&def));
     }
     applyMass(host);
@@ -413,14 +420,17 @@ void PhysicsSystem::step(float seconds) {
 
 void PhysicsSystem::beginContacts() {
     std::vector<Pair> now;
-    for (auto& [k, rec] : colliders_) {
+    // Named, not bound: the browser build's compiler cannot capture structured bindings.
+    for (auto& entry : colliders_) {
+        const auto k = entry.first;
+        auto& rec = entry.second;
         auto* self = dynamic_cast<Collider2D*>(world_.resolve(rec.id));
         if (!self || !self->isTrigger() || !takesPart(rec.id)) continue;
         for (b2Fixture* f : rec.fixtures) {
             Vec2 lo, hi;
             exactBox(*f, lo, hi);
             forFixturesIn(*backend_, lo, hi, [&](b2Fixture* g) {
-                const uint64_t other = g->GetUserData().pointer;
+                const uint64_t other = colliderKey(*g);
                 auto o = colliders_.find(other);
                 if (o == colliders_.end() || o->second.object == rec.object) return;
                 if (!takesPart(o->second.id) || !fixturesTouch(*f, *g)) return;
@@ -477,7 +487,7 @@ std::vector<Collider2D*> PhysicsSystem::overlapBox(Vec2 lo, Vec2 hi, int layerMa
     };
     std::vector<Hit> hits;
     forFixturesIn(*backend_, lo, hi, [&](b2Fixture* f) {
-        auto it = colliders_.find(f->GetUserData().pointer);
+        auto it = colliders_.find(colliderKey(*f));
         if (it == colliders_.end()) return;
         auto* c = dynamic_cast<Collider2D*>(world_.resolve(it->second.id));
         if (!c || !((static_cast<unsigned>(layerMask) >> c->layer()) & 1u) || !takesPart(it->second.id)) return;

@@ -101,6 +101,10 @@ private:
     std::unique_ptr<b2World> backend_;
     std::unordered_map<uint64_t, Host> hosts_;           // by object
     std::unordered_map<uint64_t, ColliderRec> colliders_;  // by component
+    // A fixture's user data holds its collider's component index (a live component's index
+    // is its own; user data is pointer-sized, 32 bits in the browser): index to colliders_ key.
+    std::unordered_map<uint32_t, uint64_t> colliderKeys_;
+    uint64_t colliderKey(b2Fixture& fixture) const;
     std::vector<Pair> contacts_;  // overlapping pairs with a trigger, sorted
     uint64_t nextSerial_ = 1;
 };

@@ -8,6 +8,7 @@
 // - Before anything is installed a MemoryPrefsStore serves. installPrefsStore destroys the
 //   previous store (closing its file); installing null puts a fresh MemoryPrefsStore back.
 // - The reference from activePrefsStore() is valid until the next installPrefsStore.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,12 @@ public:
 };
 
 void installPrefsStore(std::unique_ptr<PrefsStore> store);
+
+// The game's store. On the desktop: dataDir/"prefs.db" (SqlitePrefsStore.h), creating the
+// folder when missing. In the browser: the page's local storage (web/BrowserPrefsStore.cpp),
+// dataDir unused. When neither can be used (its line is logged) a MemoryPrefsStore is
+// returned: the game runs, and what it saves lasts for this run only.
+std::unique_ptr<PrefsStore> openPrefsStore(const std::filesystem::path& dataDir);
 PrefsStore& activePrefsStore();
 
 }  // namespace lq::engine

@@ -52,9 +52,4 @@ private:
     sqlite3_stmt* eraseAll_ = nullptr;
 };
 
-// The game's store: dataDir/"prefs.db", creating the folder when missing. When open() fails
-// (its line is logged) a MemoryPrefsStore is returned: the game runs, and what it saves
-// lasts for this run only.
-std::unique_ptr<PrefsStore> openPrefsStore(const std::filesystem::path& dataDir);
-
 }  // namespace lq::engine

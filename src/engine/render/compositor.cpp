@@ -446,6 +446,8 @@ struct Compositor::Impl {
         int count = 0;
         const pixman_box32_t* boxes = pixman_region32_rectangles(&dirty.r, &count);
         if (count == 0) return;
+        const pixman_box32_t* extent = pixman_region32_extents(&dirty.r);
+        stats.redrawnBounds = {extent->x1, extent->y1, extent->x2 - extent->x1, extent->y2 - extent->y1};
         for (int i = 0; i < count; ++i)
             stats.pixelsRedrawn +=
                 static_cast<std::int64_t>(boxes[i].x2 - boxes[i].x1) * (boxes[i].y2 - boxes[i].y1);

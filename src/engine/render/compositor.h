@@ -36,6 +36,9 @@ public:
     struct Stats {
         int itemsDrawn = 0;              // items that touched the redrawn area
         std::int64_t pixelsRedrawn = 0;  // size of the redrawn area
+        // The redrawn area's extent in frame pixels, rows top-down as the buffer's; empty when
+        // nothing was redrawn. A front end copies only this much out.
+        RectI redrawnBounds{};
     };
 
     Compositor(int width, int height);

@@ -9,6 +9,8 @@
 // - cancelAll() drops every pending job and returns once a job that is running has ended;
 //   it must not be called from a job. The destructor does the same, then ends the thread.
 // - wakeAll() makes every worker look at the clock again (the clock calls it on publish).
+// - In the browser (web/worker.cpp) a page has no threads: jobs run on the main thread, when
+//   the clock is published (each frame) or from a browser timer, in the same order.
 #include <chrono>
 #include <condition_variable>
 #include <functional>

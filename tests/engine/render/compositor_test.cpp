@@ -267,6 +267,8 @@ TEST(Compositor, TextureChangesShowAfterApply) {
     compositor.compose({&item, 1});
     EXPECT_EQ(picture(compositor.frame()), (std::vector<std::string>{"RGR", "RRR"}));
     EXPECT_EQ(compositor.lastStats().pixelsRedrawn, 1);  // just the uploaded pixel
+    const RectI bounds = compositor.lastStats().redrawnBounds;  // rows top-down, as the buffer's
+    EXPECT_EQ((std::vector<int>{bounds.x, bounds.y, bounds.width, bounds.height}), (std::vector<int>{1, 0, 1, 1}));
 }
 
 // ---- Partial redraws give the pixels of a full one ----------------------------------------
@@ -404,9 +406,12 @@ TEST(Compositor, InvalidateAndResizeRedrawEverything) {
     compositor.compose({&item, 1});
     compositor.compose({&item, 1});
     EXPECT_EQ(compositor.lastStats().pixelsRedrawn, 0);
+    EXPECT_EQ(compositor.lastStats().redrawnBounds.width, 0);
     compositor.invalidate();
     compositor.compose({&item, 1});
     EXPECT_EQ(compositor.lastStats().pixelsRedrawn, 6);
+    const RectI bounds = compositor.lastStats().redrawnBounds;
+    EXPECT_EQ((std::vector<int>{bounds.x, bounds.y, bounds.width, bounds.height}), (std::vector<int>{0, 0, 3, 2}));
     compositor.resize(2, 2);
     compositor.compose({&item, 1});
     EXPECT_EQ(picture(compositor.frame()), (std::vector<std::string>{"..", "R."}));
