@@ -9,6 +9,7 @@
 #include "monetization/ads/admob/admob_units.h"
 #include "monetization/ads/applovin/applovin_units.h"
 #include "monetization/ads/ads_fixture.h"
+#include "monetization/runtime/TestAds.h"
 #include "monetization/runtime/preferences.h"
 #include "sdk/ads/ad_screen.h"
 
@@ -154,6 +155,28 @@ TEST_F(AdsThreaded, NoRewardedAdReadyIsAToastAndNoReward) {
     seconds(1);
     EXPECT_EQ(paid, 0);
     EXPECT_TRUE(log_.contains("toast: Video Ad not Available!"));
+}
+
+TEST_F(AdsThreaded, TheTestScreenCountsEachRewardAndDropsOneForAScreenThatHasGone) {
+    set("applovin.rewardDelay", "0.3");
+    set("applovin.reward", "afterClose");
+    startAds();
+    lq::GameObject screen = lq::GameObject::create("TestAds");
+    auto* testAds = screen.addComponent<TestAds>();
+    lq::GameObject label = lq::GameObject::create("RewardCounter");
+    testAds->RewardCounter = label.addComponent<lq::Text>();
+    const std::string loadedAd = R"("callback":"OnAdLoadedEvent","format":"rewarded")";
+    const std::string hidden = R"("callback":"OnAdHiddenEvent","format":"rewarded")";
+    const std::string reward = R"("callback":"OnAdReceivedRewardEvent")";
+    for (int shown = 1; shown <= 3; ++shown) {
+        ASSERT_TRUE(until([&] { return count("applovin", loadedAd) >= shown; }));
+        testAds->ShowRewarded();
+        ASSERT_TRUE(until([&] { return count("applovin", hidden) == shown; }));
+        if (shown == 3) lq::GameObject::destroy(screen);  // left before its reward arrives
+        ASSERT_TRUE(until([&] { return count("applovin", reward) == shown; }));
+        frames(2);
+        EXPECT_EQ(label.getComponent<lq::Text>()->text, "Reward Count : " + std::to_string(std::min(shown, 2)));
+    }
 }
 
 // ---------------------------------------------------------------- banners
