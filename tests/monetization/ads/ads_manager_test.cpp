@@ -271,6 +271,34 @@ TEST_F(AdsThreaded, NoAppOpenAdRightAfterAnotherFullScreenAdOrWithItsNetworkDown
 
 // ---------------------------------------------------------------- retries
 
+TEST_F(AdsThreaded, AnExpiredAdmobAppOpenAdIsNotShownAndAskingForOneLoadsAFreshOne) {
+    struct Case {
+        double heldFor;  // seconds since the ad loaded
+        bool shown;
+    };
+    const Case cases[] = {{1, true}, {2.5, false}};
+    const std::string load = R"("call":"load","format":"appOpen")";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heldFor);
+        TearDown();
+        SetUp();
+        set("admob.appOpen.expiresAfter", "2");
+        set("applovin.ready", "false");
+        startAds();
+        ASSERT_TRUE(loaded("admob", "appOpen"));
+        seconds(c.heldFor);
+        RemoteConfigManager::addOrUpdateValue("AdmobAppOpen", true);
+        AdsManager::showAppOpen();
+        frames(30);
+        EXPECT_EQ(recorded("admob", R"("call":"show","format":"appOpen")"), c.shown);
+        EXPECT_EQ(count("admob", load), c.shown ? 1 : 2) << "an expired ad is replaced";
+        if (c.shown) continue;
+        seconds(1.5);  // the fresh ad, well within its life
+        AdsManager::showAppOpen();
+        EXPECT_TRUE(until([] { return recorded("admob", R"("call":"show","format":"appOpen")"); }, 2));
+    }
+}
+
 TEST(ApplovinInterstitial, RetriesWaitTwiceAsLongEachTimeUpToAMinuteAndAHalf) {
     const std::pair<int, float> cases[] = {{1, 2}, {2, 4}, {3, 8}, {4, 16}, {5, 32}, {6, 64}, {7, 64}, {20, 64}};
     for (auto [failures, seconds] : cases) EXPECT_EQ(ApplovinInterstitial::retryDelay(failures), seconds) << failures;
