@@ -11,6 +11,8 @@
 #include "monetization/ads/ads_fixture.h"
 #include "monetization/runtime/TestAds.h"
 #include "monetization/runtime/preferences.h"
+#include "platform/sdk/admob.h"
+#include "sdk/admob/admob_stand_in.h"
 #include "sdk/ads/ad_screen.h"
 
 namespace monetization::test {
@@ -267,6 +269,38 @@ TEST_F(AdsThreaded, NoAppOpenAdRightAfterAnotherFullScreenAdOrWithItsNetworkDown
     seconds(2);
     EXPECT_FALSE(recorded("admob", R"("call":"show","format":"appOpen")"));
     EXPECT_FALSE(recorded("applovin", R"("call":"showAppOpenAd")"));
+}
+
+// The app leaves for the background while an interstitial is up: coming back asks for an
+// app-open ad, which the interstitial's guard refuses, and the completion runs once.
+TEST_F(AdsThreaded, BackFromTheBackgroundDuringAShowNoAppOpenAdFollows) {
+    startAds();
+    ASSERT_TRUE(loaded("applovin", "appOpen"));
+    seconds(10.5);
+    int completions = 0;
+    AdsManager::showInterstitial("level_end", [&] { ++completions; });
+    ASSERT_TRUE(until([] { return lq::sdk::ads::AdScreen::fullScreenUp(); }, 2));
+    lq::admob::reportAppState(lq::admob::AppState::Background);
+    seconds(0.5);
+    lq::admob::reportAppState(lq::admob::AppState::Foreground);
+    ASSERT_TRUE(until([] { return recorded("applovin", R"("callback":"OnAdHiddenEvent","format":"interstitial")"); }, 3));
+    seconds(1);
+    EXPECT_TRUE(log_.contains("[Admob] AppStateChanged: Foreground"));
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(recorded("applovin", R"("call":"showAppOpenAd")"));
+}
+
+// The app-open ad's load answers while the app is in the background; coming back shows it.
+TEST_F(AdsThreaded, ALoadAnsweredInTheBackgroundIsShownOnTheWayBack) {
+    set("applovin.appOpen.fillDelay", "1");
+    startAds();
+    lq::admob::reportAppState(lq::admob::AppState::Background);
+    ASSERT_TRUE(loaded("applovin", "appOpen"));
+    EXPECT_FALSE(recorded("applovin", R"("call":"showAppOpenAd")"));
+    lq::admob::reportAppState(lq::admob::AppState::Foreground);
+    EXPECT_TRUE(until([] {
+        return recorded("applovin", R"("call":"showAppOpenAd","format":"appOpen","adUnitId":"max-open","placement":"on_app_pause")");
+    }, 2));
 }
 
 // ---------------------------------------------------------------- retries
