@@ -338,11 +338,15 @@ TEST(ApplovinInterstitial, RetriesWaitTwiceAsLongEachTimeUpToAMinuteAndAHalf) {
     for (auto [failures, seconds] : cases) EXPECT_EQ(ApplovinInterstitial::retryDelay(failures), seconds) << failures;
 }
 
-std::vector<double> callTimes(const char* sdk, const std::string& call) {
+// When the SDK's record has each call (or callback) of that name (and format, when given),
+// in real seconds.
+std::vector<double> callTimes(const char* sdk, const std::string& call, const char* kind = "call",
+                              const std::string& format = "") {
     std::vector<double> times;
     for (const std::string& line : lq::sdk::Records::lines(sdk)) {
         const auto j = nlohmann::json::parse(line);
-        if (j.value("call", "") == call) times.push_back(j["realTime"].get<double>());
+        if (j.value(kind, "") == call && (format.empty() || j.value("format", "") == format))
+            times.push_back(j["realTime"].get<double>());
     }
     return times;
 }
@@ -354,8 +358,12 @@ TEST_F(AdsThreaded, FailedMaxLoadsAreRetriedAfterTheirBackoff) {
     seconds(9);
     const std::vector<double> loads = callTimes("applovin", "loadInterstitial");
     ASSERT_EQ(loads.size(), 3u) << "the first load and two retries";
-    EXPECT_NEAR(loads[1] - loads[0], 2, 0.1);
-    EXPECT_NEAR(loads[2] - loads[1], 4, 0.1);
+    // Each retry counts from the failure's arrival (an SDK thread starved by a busy machine
+    // answers late, and the wait starts then).
+    const std::vector<double> failures = callTimes("applovin", "OnAdLoadFailedEvent", "callback", "interstitial");
+    ASSERT_GE(failures.size(), 2u);
+    EXPECT_NEAR(loads[1] - failures[0], 2, 0.1);
+    EXPECT_NEAR(loads[2] - failures[1], 4, 0.1);
     EXPECT_EQ(callTimes("applovin", "loadRewardedAd").size(), 2u) << "one retry until an ad was ready";
 }
 
