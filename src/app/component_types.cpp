@@ -84,9 +84,11 @@
 #include "monetization/ads/RewardedAdAdapter.h"
 #include "monetization/consent/ConsentPreferencesButton.h"
 #include "monetization/consent/PrivacyPolicyPanel.h"
+#include "monetization/runtime/EventSystemEnabler.h"
 #include "monetization/runtime/InternetPanelObject.h"
 #include "monetization/runtime/MonetizationDebugger.h"
 #include "monetization/runtime/MonetizationRunner.h"
+#include "monetization/runtime/TestAds.h"
 #include "sdk/device/DeviceToast.h"
 #include "sdk/ump/UmpConsentForm.h"
 #include "platform/drawing.h"
@@ -226,6 +228,8 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<monetization::MonetizationDebugger>("MonetizationDebugger");
     registry.add<monetization::PrivacyPolicyPanel>("PrivacyPolicyPanel");
     registry.add<monetization::ConsentPreferencesButton>("ConsentPreferencesButton");
+    registry.add<monetization::TestAds>("TestAds");
+    registry.add<monetization::EventSystemEnabler>("EventSystemEnabler");
 
     // SDK stand-ins' own screens
     registry.add<lq::device::DeviceToast>("DeviceToast");
