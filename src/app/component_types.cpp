@@ -55,6 +55,7 @@
 #include "game/levels/Lacquer_ScrollSnapRect.h"
 #include "game/adglue/Lacquer_AdsDefination.h"
 #include "game/state/Lacquer_CameraFit.h"
+#include "game/levels/Lacquer_CoinSalePurchase.h"
 #include "game/levels/Lacquer_DialogEnable.h"
 #include "game/levels/Lacquer_DialogueBaseClass.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
@@ -180,6 +181,7 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_LoadingForEveryScene>("Lacquer_LoadingForEveryScene");
     registry.add<Lacquer_DialogueBaseClass>("Lacquer_DialogueBaseClass");
     registry.add<Lacquer_DialogEnable>("Lacquer_DialogEnable");
+    registry.add<Lacquer_CoinSalePurchase>("Lacquer_CoinSalePurchase");
     registry.add<Lacquer_ScrollSnapRect>("Lacquer_ScrollSnapRect");
     registry.add<Lacquer_FadeSceneLoad>("Lacquer_FadeSceneLoad");
     registry.add<Lacquer_LoadingScripts>("Lacquer_LoadingScripts");
