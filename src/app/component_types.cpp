@@ -53,8 +53,14 @@
 #include "game/levels/StaticRef.h"
 #include "game/levels/Lacquer_LevelEndCoins.h"
 #include "game/levels/Lacquer_ScrollSnapRect.h"
+#include "game/levels/DummySplashLoading.h"
+#include "game/levels/Lacquer_InGameLoadingScript.h"
+#include "game/levels/Lacquer_SplashScript.h"
+#include "game/levels/Lacquer_firstTimeFalse.h"
+#include "game/levels/SplashLoadingDummy.h"
 #include "game/adglue/Lacquer_AdsDefination.h"
 #include "game/state/Lacquer_CameraFit.h"
+#include "game/levels/Lacquer_CoinSalePurchase.h"
 #include "game/levels/Lacquer_DialogEnable.h"
 #include "game/levels/Lacquer_DialogueBaseClass.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
@@ -182,7 +188,13 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_LoadingForEveryScene>("Lacquer_LoadingForEveryScene");
     registry.add<Lacquer_DialogueBaseClass>("Lacquer_DialogueBaseClass");
     registry.add<Lacquer_DialogEnable>("Lacquer_DialogEnable");
+    registry.add<Lacquer_CoinSalePurchase>("Lacquer_CoinSalePurchase");
     registry.add<Lacquer_ScrollSnapRect>("Lacquer_ScrollSnapRect");
+    registry.add<Lacquer_SplashScript>("Lacquer_SplashScript");
+    registry.add<SplashLoadingDummy>("SplashLoadingDummy");
+    registry.add<DummySplashLoading>("DummySplashLoading");
+    registry.add<Lacquer_firstTimeFalse>("Lacquer_firstTimeFalse");
+    registry.add<Lacquer_InGameLoadingScript>("Lacquer_InGameLoadingScript");
     registry.add<Lacquer_FadeSceneLoad>("Lacquer_FadeSceneLoad");
     registry.add<Lacquer_LoadingScripts>("Lacquer_LoadingScripts");
     registry.add<Lacquer_splesh>("Lacquer_splesh");
