@@ -542,7 +542,7 @@ def idle_ad():
          comp("Lacquer_DialogueBaseClass", panelUI=ref(card)),
          comp("Lacquer_IdleScreenBanner", fadeScreenCanvasGroup={"ref": screen, "type": "CanvasGroup"},
               jokeHeading={"ref": heading, "type": "Text"}, jokeLine={"ref": line, "type": "Text"}, jokes=jokes)],
-        [obj("Card", rect((600, 420), (0, 60)), [image("Lacquer/UI/Panel", raycast=False)], [
+        [obj("Card", rect((600, 420), (0, -160)), [image("Lacquer/UI/Panel", raycast=False)], [
             obj("Heading", rect((520, 90), (0, -70), (0.5, 1), (0.5, 1)), [text("", 44, ROSE)], id=heading),
             obj("Line", rect((520, 180), (0, -190), (0.5, 1), (0.5, 1)), [text("", 32, SOFT, 4, False)], id=line),
             obj("Hint", rect((520, 50), (0, 30), (0.5, 0), (0.5, 0)), [text("tap to go on", 26, SOFT, 4, False)])],

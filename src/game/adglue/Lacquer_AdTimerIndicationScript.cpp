@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/adglue/AdConstants.h"
+#include "game/adglue/AdPlacements.h"
 #include "game/adglue/Lacquer_DialogueBanner.h"
 #include "monetization/ads/ads_manager.h"
 #include "monetization/monetization_services.h"
@@ -111,7 +112,8 @@ lq::Routine Lacquer_AdTimerIndicationScript::countDown() {
     if (timerObj) lq::Tween::scale(timerObj, lq::Vec3{0, 0, 0}, kBadgeShrinkSeconds);
 }
 
+// The request goes first: after the push-back the facade's own gate would turn it down.
 void Lacquer_AdTimerIndicationScript::RequestIdleAd() {
+    monetization::MonetizationServices::Ads::showInterstitial(std::string(AdPlacements::kIdleAD), nullptr);
     monetization::AdsManager::extendInterstitialTime();
-    monetization::MonetizationServices::Ads::showInterstitial("IdleAD", nullptr);
 }

@@ -12,8 +12,9 @@
 //   or StopAD().
 // - ShowInGameInterstitalOnTimer(): nothing while a countdown runs or a dialog banner is
 //   open (Lacquer_DialogueBanner::IsDialogueOpen). Otherwise the badge shows 0:03 .. 0:00 a
-//   second each, hides, the idle screen is shown, and 0.5 s later the facade's interstitial
-//   timer is pushed back (AdsManager::extendInterstitialTime) and "IdleAD" is asked for.
+//   second each, hides, the idle screen is shown, and 0.5 s later "IdleAD" is asked for and
+//   then the facade's interstitial timer is pushed back (AdsManager::extendInterstitialTime,
+//   which re-arms the game's pacing table too).
 // - Main thread only.
 //
 // Scene fields: "countDownText" (Text), "fillAmount", "fillAmountImg2" (Images),
