@@ -1,6 +1,6 @@
 #include "game/levels/Lacquer_splesh.h"
 
-#include "game/adglue/Lacquer_GameEvents.h"
+#include "game/adglue/GameplayEvents.h"
 #include "game/levels/Lacquer_FadeSceneLoad.h"
 #include "game/levels/SceneNames.h"
 #include "game/state/Lacquer_AppController.h"
@@ -35,6 +35,7 @@ void Lacquer_splesh::update() {
 }
 
 void Lacquer_splesh::moveOn() {
+    monetization::MonetizationServices::Ads::showBanner();
     lq::PlayerPrefs::setInt(SavedKeys::kFirsTimeAppOpen, 1);
     if (lq::SceneManager::activeSceneNumber() != 0) return;
     const bool firstTimeRoute = lq::PlayerPrefs::getInt(SavedKeys::kABmatchPlayOrDefalut) == 1 &&
@@ -42,7 +43,7 @@ void Lacquer_splesh::moveOn() {
     if (firstTimeRoute) {
         Lacquer_AppController::levelName = kFirstLevel;
         Lacquer_AppController::specialLevel = false;
-        Lacquer_GameEvents::designEvents().push_back(std::string("matching_lvl_") + kFirstLevel);
+        GameplayEvents::design(GameplayEvents::levelStartDesign(false, kFirstLevel));
     }
     Analytics::sendEvent(AnalyticsType::GameDataProduction, {"Splash", "Complete"});
     if (firstTimeRoute) Lacquer_FadeSceneLoad::fadeTo(SceneNames::kMatchingPlay);

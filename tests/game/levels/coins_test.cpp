@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "game/levels/Lacquer_CoinSalePurchase.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
 #include "game/state/SavedKeys.h"
 #include "platform/log.h"
@@ -113,6 +114,41 @@ TEST_F(Coins, TheDailyRewardPays140ThenReturnsToTheMainSelection) {
     run(2.5);
     EXPECT_EQ(scene(), "Lacquer_03 ScreenSelection");
     EXPECT_EQ(keys(), "1 1 1 150");
+}
+
+// The sale panel of a locked palette item: too few coins spend nothing and leave it locked;
+// enough opens the item, takes the price and closes the panel. A dialog while shown.
+TEST_F(Coins, APaletteItemIsSoldOnlyForItsWholePrice) {
+    const struct {
+        int balance;
+        int after;
+        bool opened;
+    } cases[] = {{99, 99, false}, {100, 0, true}, {250, 150, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.balance);
+        freshLaunch();
+        saved(1, 1, 1, c.balance);
+        open("Lacquer_06 FreeHand");
+        GameObject item = GameObject::create("Rose");
+        GameObject lock = GameObject::create("Lock");
+        lock.transform().setParent(item.transform());
+        GameObject shown = GameObject::create("Balance");
+        GameObject panelObject = GameObject::create("Sale");
+        auto* sale = panelObject.addComponent<Lacquer_CoinSalePurchase>();
+        sale->myCoinValue = 100;
+        sale->path = "Lacquer/FreeHand/Colors/";
+        sale->ObjectName = "Rose";
+        sale->RequestingObject = item;
+        sale->coinMinus = shown.addComponent<Text>();
+        EXPECT_TRUE(Lacquer_AppController::IsDialog);
+        sale->BuyItem();
+        EXPECT_EQ(PlayerPrefs::getInt(SavedKeys::kTotalCoin), c.after);
+        EXPECT_EQ(PlayerPrefs::getInt(SavedKeys::itemKey("Lacquer/FreeHand/Colors/", "Rose")), c.opened ? 1 : 0);
+        EXPECT_EQ(lock.activeSelf(), !c.opened);
+        EXPECT_EQ(panelObject.activeSelf(), !c.opened);
+        EXPECT_EQ(Lacquer_AppController::IsDialog, !c.opened);
+        EXPECT_EQ(sale->coinMinus->text, c.opened ? std::to_string(c.after) : "");
+    }
 }
 
 // Skipping a level by video: the newest level moves the progress on; an older one plays the
