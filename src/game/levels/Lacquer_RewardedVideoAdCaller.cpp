@@ -76,10 +76,7 @@ void Lacquer_RewardedVideoAdCaller::WatchRewardedVideo() {
     if (skip) {
         setPlacement("lvlSkip_reward");
         Lacquer_AppController::soundCheck(gameObject());
-        monetization::MonetizationServices::Analytics::sendEvent(
-            monetization::MonetizationServices::AnalyticsType::GameDataProduction,
-            {"Modes", Lacquer_AppController::specialLevel ? "Special_Mode" : "Match_Mode", "Gameplay",
-             "Lvl_" + levelNumberText(), "Skip_To_NextLvl"});
+        GameplayEvents::sendLevelStep(GameplayEvents::kSkipToNextLvl);
     }
     if (!online()) {
         lq::log::info("ShowNoInternet");
