@@ -98,6 +98,17 @@ const Option kOptions[] = {
      "the bot plays every level; their finished hands go into this PNG", text(&Options::contactSheet)},
     {"--sdk", "FILE", Arity::Value, "the SDK stand-ins' settings file (docs/sdk.md)",
      text(&Options::sdkSettings)},
+    {"--prefs-journal", "FILE", Arity::Value,
+     "append every preferences write to FILE, for the kill tool (docs/reliability.md)",
+     text(&Options::prefsJournal)},
+    {"--monkey", "SECONDS", Arity::Value,
+     "random taps, drags, back presses and focus changes for SECONDS of game time (docs/reliability.md)",
+     [](Options& o, const std::string& v) {
+         double s = 0;
+         if (!parseNumber(v, s) || !std::isfinite(s) || s <= 0) return false;
+         o.monkey = s;
+         return true;
+     }},
 };
 
 // Our own message for a value its reader refuses, carried through the parser.

@@ -24,6 +24,8 @@ struct Options {
     int levels = 1;             // how many levels the bot plays in a row
     std::string contactSheet;   // the bot plays every level into this picture; empty: no sheet
     std::string sdkSettings;    // the SDK stand-ins' settings file; empty: the default one
+    std::string prefsJournal;   // every preferences write is told to this file; empty: none
+    std::optional<double> monkey;  // seconds of random play; nullopt: none
 };
 
 // The usage text printed by --help and after a bad argument.

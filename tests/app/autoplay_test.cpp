@@ -102,6 +102,7 @@ TEST_F(Autoplay, ReportsWhatItCannotPlay) {
         {{"--headless", "--autoplay", "01 demo", "--script", "x.script"},
          kExitUsage,
          "--autoplay and --script cannot be used together"},
+        {{"--headless", "--monkey", "5", "--autoplay"}, kExitUsage, "--monkey cannot be used with --autoplay or --script"},
     };
     for (const auto& c : cases) {
         log_.clear();
