@@ -163,7 +163,11 @@ Progress ScreenBot::playLevel() {
 Progress ScreenBot::act() {
     if (screen_ == SceneNames::kMatchingPlay) return playLevel();
     if (screen_ == SceneNames::kMenu) tapWhenShown(named("Play"));
-    else if (screen_ == SceneNames::kScreenSelection) tapWhenShown(named("Matching"));
+    else if (screen_ == SceneNames::kScreenSelection) {
+        // The daily reward's panel covers the modes until its prize is claimed.
+        if (named("DailyReward")) tapWhenShown(named("Claim"));
+        else tapWhenShown(named("Matching"));
+    }
     else if (screen_ == SceneNames::kMatchingSelection) {
         tapCard(levelCard());
     } else if (screen_ == SceneNames::kSpecialSelection || screen_ == SceneNames::kMap ||

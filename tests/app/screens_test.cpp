@@ -54,6 +54,19 @@ TEST_F(Screens, AReturningPlayerLandsOnThePageOfTheirLevel) {
     EXPECT_EQ(Lacquer_AppController::levelName, "14 glitterthree");
 }
 
+// A returning player whose daily prize waits: the bot claims it on the main selection, then
+// plays on; the prize and the level's coins are both paid.
+TEST_F(Screens, AWaitingDailyPrizeIsClaimedBeforeTheLevel) {
+    const std::string path = script("daily.script",
+                                    "set-pref DailyRewardDay 1\n"
+                                    "autoplay-levels 1\n");
+    ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+    EXPECT_TRUE(log_.contains("Getting Daily Rewarde Coins././././././ : 140"));
+    EXPECT_TRUE(log_.contains("autoplay: level 1 of 1 complete"));
+    EXPECT_EQ(saved(SavedKeys::kTotalCoin), 290);
+    EXPECT_GT(saved("DailyRewardDay"), 1);
+}
+
 // The back key on the main selection opens the exit dialog; its "Quit" asks the app to quit.
 TEST_F(Screens, TheBackKeyAsksBeforeQuitting) {
     const std::string path = script("exit.script",
