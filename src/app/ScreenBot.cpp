@@ -53,7 +53,7 @@ Progress ScreenBot::poll() {
         error_ = "the engine has no input installed";
         return Progress::Failed;
     }
-    noteScreen();
+    if (noteScreen()) return Progress::Done;
     if (shotAt_ && Time::time() >= *shotAt_) {
         shotAt_.reset();
         char name[16];
@@ -73,12 +73,15 @@ Progress ScreenBot::poll() {
     return act();
 }
 
-// A new screen: another scene, or the same one loaded again (its fade loader is new).
-void ScreenBot::noteScreen() {
+// A new screen: another scene, or the same one loaded again (its fade loader is new). True
+// when the last level's reward moment has led there: the last level replays itself, so its
+// moment never sees another level start.
+bool ScreenBot::noteScreen() {
     const ComponentId loader = Lacquer_FadeSceneLoad::Instance.id();
     const uint64_t key = (static_cast<uint64_t>(loader.generation) << 32) | loader.index;
     const std::string name = SceneManager::activeSceneName();
-    if (!Lacquer_FadeSceneLoad::Instance || (name == screen_ && key == screenKey_)) return;
+    if (!Lacquer_FadeSceneLoad::Instance || (name == screen_ && key == screenKey_)) return false;
+    if (levelComplete_ && reward_ && levelsDone_ >= settings_.levels) return true;
     screen_ = name;
     screenKey_ = key;
     ++screens_;
@@ -89,6 +92,7 @@ void ScreenBot::noteScreen() {
     levelComplete_ = false;
     log::info("autoplay: screen " + name + at());
     if (!settings_.shotDir.empty()) shotAt_ = Time::time() + kShotDelaySeconds;
+    return false;
 }
 
 bool ScreenBot::tapWhenShown(GameObject target, double settle) {

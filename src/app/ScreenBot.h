@@ -47,7 +47,7 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    void noteScreen();
+    bool noteScreen();
     Progress act();
     bool tapWhenShown(GameObject target, double settle = 1.0);
     GameObject levelCard() const;
