@@ -53,7 +53,7 @@ Progress ScreenBot::poll() {
         error_ = "the engine has no input installed";
         return Progress::Failed;
     }
-    noteScreen();
+    if (noteScreen()) return Progress::Done;
     if (shotAt_ && Time::unscaledTime() >= *shotAt_) {
         shotAt_.reset();
         char name[16];
@@ -73,12 +73,15 @@ Progress ScreenBot::poll() {
     return act();
 }
 
-// A new screen: another scene, or the same one loaded again (its fade loader is new).
-void ScreenBot::noteScreen() {
+// A new screen: another scene, or the same one loaded again (its fade loader is new). True
+// when the last level's reward moment has led there: the last level replays itself, so its
+// moment never sees another level start.
+bool ScreenBot::noteScreen() {
     const ComponentId loader = Lacquer_FadeSceneLoad::Instance.id();
     const uint64_t key = (static_cast<uint64_t>(loader.generation) << 32) | loader.index;
     const std::string name = SceneManager::activeSceneName();
-    if (!Lacquer_FadeSceneLoad::Instance || (name == screen_ && key == screenKey_)) return;
+    if (!Lacquer_FadeSceneLoad::Instance || (name == screen_ && key == screenKey_)) return false;
+    if (levelComplete_ && reward_ && levelsDone_ >= settings_.levels) return true;
     screen_ = name;
     screenKey_ = key;
     ++screens_;
@@ -89,6 +92,7 @@ void ScreenBot::noteScreen() {
     levelComplete_ = false;
     log::info("autoplay: screen " + name + at());
     if (!settings_.shotDir.empty()) shotAt_ = Time::unscaledTime() + kShotDelaySeconds;
+    return false;
 }
 
 bool ScreenBot::tapWhenShown(GameObject target, double settle) {
@@ -171,7 +175,11 @@ Progress ScreenBot::act() {
     // A fresh install's splash waits for the privacy policy; the bot accepts it as a player would.
     if (screen_ == SceneNames::kSplash) tapWhenShown(named("AcceptButton"));
     else if (screen_ == SceneNames::kMenu) tapWhenShown(named("Play"));
-    else if (screen_ == SceneNames::kScreenSelection) tapWhenShown(named("Matching"));
+    else if (screen_ == SceneNames::kScreenSelection) {
+        // The daily reward's panel covers the modes until its prize is claimed.
+        if (named("DailyReward")) tapWhenShown(named("Claim"));
+        else tapWhenShown(named("Matching"));
+    }
     else if (screen_ == SceneNames::kMatchingSelection) {
         tapCard(levelCard());
     } else if (screen_ == SceneNames::kSpecialSelection || screen_ == SceneNames::kMap ||

@@ -57,6 +57,39 @@ TEST_F(Screens, AReturningPlayerLandsOnThePageOfTheirLevel) {
     EXPECT_EQ(Lacquer_AppController::levelName, "14 glitterthree");
 }
 
+// A returning player whose daily prize waits: the bot claims it on the main selection, then
+// plays on; the prize and the level's coins are both paid.
+TEST_F(Screens, AWaitingDailyPrizeIsClaimedBeforeTheLevel) {
+    const std::string path = script("daily.script",
+                                    "set-pref DailyRewardDay 1\n"
+                                    "autoplay-levels 1\n");
+    ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+    EXPECT_TRUE(log_.contains("Getting Daily Rewarde Coins././././././ : 140"));
+    EXPECT_TRUE(log_.contains("autoplay: level 1 of 1 complete"));
+    EXPECT_EQ(saved(SavedKeys::kTotalCoin), 290);
+    EXPECT_GT(saved("DailyRewardDay"), 1);
+}
+
+// Saved progress out of range is put back in range at launch with a warning, so the bot still
+// finds the newest level: the first one for nothing or less, then on to the second; the last
+// one past the end, which then replays itself.
+TEST_F(Screens, SavedProgressOutOfRangeStillLeadsToALevel) {
+    const struct {
+        const char* value;
+        const char* level;
+    } cases[] = {{"0", "02 gradienttwo"}, {"-3", "02 gradienttwo"}, {"99", "34 glitterfour"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        log_.clear();
+        const std::string path = script("bad.script", std::string("set-pref levelName1 ") + c.value +
+                                                          "\nset-pref levelName " + c.value + "\nautoplay-levels 1\n");
+        ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+        EXPECT_TRUE(log_.contains(std::string("saved \"levelName1\" held ") + c.value));
+        EXPECT_TRUE(log_.contains("autoplay: level 1 of 1 complete"));
+        EXPECT_EQ(Lacquer_AppController::levelName, c.level);
+    }
+}
+
 // The back key on the main selection opens the exit dialog; its "Quit" asks the app to quit.
 TEST_F(Screens, TheBackKeyAsksBeforeQuitting) {
     const std::string path = script("exit.script",
