@@ -140,6 +140,17 @@ TEST(AutoplayStuck, NamesTheStepThatMakesNoProgress) {
     EXPECT_FALSE(log.contains("autoplay: ring: colour done"));
 }
 
+// A first launch: the consent form comes up over the level while the first finger is being cut
+// and pauses the game. The bot answers it and still finishes, rather than waiting forever on
+// the paused clock or losing the clipper it was holding.
+TEST_F(Autoplay, AnswersTheFirstLaunchPanelsAndFinishesTheLevel) {
+    firstLaunch = true;
+    ASSERT_EQ(run({"--headless", "--autoplay", "01 puppy"}), kExitOk);
+    EXPECT_TRUE(log_.contains("[Consent] KVO_Response : Obtained Successfully"));
+    EXPECT_TRUE(log_.contains("autoplay: level complete"));
+    EXPECT_EQ(errors(log_), std::vector<std::string>{});
+}
+
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), {}};
