@@ -67,7 +67,9 @@
 #include "game/levels/StaticRef.h"
 #include "game/levels/Lacquer_LevelEndCoins.h"
 #include "game/levels/Lacquer_ScrollSnapRect.h"
+#include "game/levels/DailyRewardCalendar.h"
 #include "game/levels/DummySplashLoading.h"
+#include "game/levels/RewardManager.h"
 #include "game/levels/Lacquer_InGameLoadingScript.h"
 #include "game/levels/Lacquer_SplashScript.h"
 #include "game/levels/Lacquer_firstTimeFalse.h"
@@ -215,6 +217,8 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_MainMenuButtons>("Lacquer_MainMenuButtons");
     registry.add<Lacquer_CasualSelect>("Lacquer_CasualSelect");
     registry.add<Lacquer_CoinAdding>("Lacquer_CoinAdding");
+    registry.add<DailyRewardCalendar>("DailyRewardCalendar");
+    registry.add<RewardManager>("RewardManager");
     registry.add<Lacquer_CoinCheck>("Lacquer_CoinCheck");
     registry.add<StaticRef>("StaticRef");
     registry.add<Lacquer_LevelEndCoins>("Lacquer_LevelEndCoins");
