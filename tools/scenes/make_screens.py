@@ -14,6 +14,11 @@ import os
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 SCENES = os.path.join(ROOT, "content", "scenes")
 
+# The bottom banner's height on the reference screen (50 dp at two pixels a dp): rows anchored to
+# the bottom edge sit above it, so the ad never covers a button.
+BANNER_SPACE = 100
+
+
 WHITE = [1, 1, 1, 1]
 PLUM = [0.42, 0.2, 0.38, 1]
 ROSE = [0.78, 0.33, 0.5, 1]
@@ -60,6 +65,11 @@ def obj(name, rect_=None, components=(), children=(), **extra):
         o["children"] = list(children)
     o.update(extra)
     return o
+
+
+def bottom_row(name, height, children):
+    return obj(name, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, height],
+                      "anchoredPosition": [0, BANNER_SPACE]}, [], children)
 
 
 def comp(type_, **fields):
@@ -233,7 +243,7 @@ def menu():
             obj("Subtitle", rect((700, 60), (0, -80)), [text("paint, match, shine", 40, SOFT, 4, False)]),
             button("Play", "Lacquer/UI/Button Pill", rect((380, 127), (0, -240)), [call(play, "PlayBtn", bool=True)],
                    [label("Play", 58)], components=[comp("Lacquer_Play", playBtn=True)], id=play),
-            obj("Icons", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 300]}, [], row),
+            bottom_row("Icons", 300, row),
             notice, ex, fader(),
         ])])
 
@@ -360,7 +370,11 @@ def level_button(n, name, special, page_id, buy_bg):
                kids, id=b)
 
 
-def grid_position(i, columns, rows, w=228, h=280):
+# Between the top bar (250) and the page row above the banner (100 + 150) of the reference screen.
+PAGE_HEIGHT = 780
+
+
+def grid_position(i, columns, rows, w=228, h=250):
     col, row = i % columns, i // columns
     return ((col - (columns - 1) / 2) * w, ((rows - 1) / 2 - row) * h)
 
@@ -376,7 +390,7 @@ def level_pages(names, special, per_page, columns, buy_bg):
             x, y = grid_position(i, columns, rows)
             btn["rect"]["anchoredPosition"] = [x, y]
             buttons.append(btn)
-        pages.append(obj(f"Page {len(pages) + 1}", rect((720, 860)),
+        pages.append(obj(f"Page {len(pages) + 1}", rect((720, PAGE_HEIGHT)),
                          [comp("Lacquer_CasualSelect", parent=True)], buttons, id=page_id))
     return pages
 
@@ -408,14 +422,14 @@ def selection(title, names, special, per_page, columns, bg):
             ([comp("Lacquer_AbtestImplementation", isSpecialScreenSelection=True)] if special else [])),
         canvas([
             background(bg), bar,
-            obj("Pages", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, 860], "anchoredPosition": [0, -50]},
+            obj("Pages", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, PAGE_HEIGHT], "anchoredPosition": [0, 0]},
                 [image(color=[1, 1, 1, 0]),
                  comp("ScrollRect", content=ref(content), vertical=False, inertia=False),
                  comp("Lacquer_ScrollSnapRect", prevButton=ref(prev), nextButton=ref(nxt),
                       unselectedPage="Lacquer/UI/Page Dot Off", selectedPage="Lacquer/UI/Page Dot On",
                       pageSelectionIcons=ref(dots), progressKey="candy" if special else "levelName1")],
-                [obj("Content", rect((720 * len(pages), 860)), [], pages, id=content)], id=scroller),
-            obj("Nav", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 150]}, [], [
+                [obj("Content", rect((720 * len(pages), PAGE_HEIGHT)), [], pages, id=content)], id=scroller),
+            bottom_row("Nav", 150, [
                 button("Prev", "Lacquer/UI/Icon Prev", rect((112, 112), (-250, 70), (0.5, 0)), [], id=prev),
                 obj("Dots", rect((300, 40), (0, 110), (0.5, 0)), [], dot_row, id=dots),
                 button("Next", "Lacquer/UI/Icon Next", rect((112, 112), (250, 70), (0.5, 0)), [], id=nxt)]),
@@ -524,7 +538,7 @@ def play_parts():
             obj("ScreensCanvas", None,
                 [comp("Canvas"), comp("CanvasScaler", referenceResolution=[720, 1280],
                                                        matchWidthOrHeight=0), comp("Lacquer_CameraAspectRatio")],
-                [obj("Corner", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 150]}, [], [
+                [bottom_row("Corner", 150, [
                     button("Home", "Lacquer/UI/Icon Home", rect((112, 112), (24, 24), (0, 0)), [call(home, "home")],
                            components=[comp("Lacquer_Play")], id=home),
                     button("Skip", "Lacquer/UI/Icon Next", rect((112, 112), (-24, 24), (1, 0)),
