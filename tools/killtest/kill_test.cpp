@@ -294,6 +294,7 @@ int main(int argc, char** argv) {
     app.add_option("--monkey-every", s.monkeyEvery, "every Nth run is the monkey's (default 3; 0: none)");
     app.add_option("--work", work, "the folder for the data, journals and logs (emptied first)")->required();
     CLI11_PARSE(app, argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each run's line as it happens, also into a file
     s.work = work;
     fs::remove_all(s.work);
     fs::create_directories(s.work / "data");
