@@ -170,7 +170,9 @@ int runProgram(const std::vector<std::string>& args) {
     // Handles kept by an earlier run in this process would name objects of this run's world.
     Lacquer_NextFingerClick::stickerUiObj.clear();
     registerComponentTypes(engine.registry());
-    engine::installDrawing(engine, options->screenWidth, options->screenHeight);
+    // Headless, a frame is drawn only when something reads it (a shot, a photo).
+    engine::installDrawing(engine, options->screenWidth, options->screenHeight)
+        .setComposeEachFrame(!options->headless || options->everyFrame);
     engine::installInput(engine);
     engine::installTweens(engine);
     engine::installAnimators(engine);  // after the tweens: the frame runs them in this order

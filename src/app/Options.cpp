@@ -62,6 +62,9 @@ bool readScreen(Options& o, const std::string& v) {
 const Option kOptions[] = {
     {"--headless", nullptr, Arity::Flag, "run without a window, as fast as the frames go",
      flag(&Options::headless)},
+    {"--every-frame", nullptr, Arity::Flag,
+     "headless: draw every frame as a window does, not only those read (same pictures, slower)",
+     flag(&Options::everyFrame)},
     {"--help", nullptr, Arity::Flag, "print this text", flag(&Options::help)},
     {"--script", "FILE", Arity::Value, "drive the run by a script (docs/scripts.md)", text(&Options::script)},
     {"--seconds", "N", Arity::Value, "run length without a script; time limit with one",

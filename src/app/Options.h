@@ -9,6 +9,7 @@ namespace lq::app {
 
 struct Options {
     bool headless = false;
+    bool everyFrame = false;  // headless: draw every frame, as a window does
     bool help = false;
     std::string script;             // empty: no script
     std::optional<double> seconds;  // run length without a script; time limit with one
