@@ -96,16 +96,12 @@ protected:
     }
 
     // Steps frames (1/60 s each, giving the SDK threads a moment) until `done` holds; false
-    // after `seconds` of frames and a second more on the wall clock without frames, for SDK
-    // threads that a busy machine keeps behind the frames.
+    // after `seconds` of frames.
     bool until(const std::function<bool()>& done, double seconds = 10) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             if (done()) return true;
             step();
         }
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (!done() && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return done();
     }
     void frames(int n) {
