@@ -1,6 +1,6 @@
 #pragma once
-// The game's engine (GameFixture) with the ad glue's statics as a fresh launch has them,
-// and a clock: run(seconds) steps whole 1/60 s frames of game time.
+// The game's engine (GameFixture) with tweens, the ad glue's statics as a fresh launch has
+// them, and a clock: run(seconds) steps whole 1/60 s frames of game time.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,13 +14,17 @@
 #include "game/adglue/ShowAdsLoading.h"
 #include "monetization/ads/ads_manager.h"
 #include "monetization/monetization_services.h"
+#include "engine/tween/Tweens.h"
 #include "game/state/GameFixture.h"
 #include "platform/time.h"
 
 namespace lq::test {
 
 struct AdGlueFixture : GameFixture {
-    AdGlueFixture() { freshGlue(); }
+    AdGlueFixture() {
+        engine::installTweens(engine);
+        freshGlue();
+    }
     ~AdGlueFixture() override { freshGlue(); }
 
     static void freshGlue() {
