@@ -67,8 +67,15 @@
 #include "game/levels/StaticRef.h"
 #include "game/levels/Lacquer_LevelEndCoins.h"
 #include "game/levels/Lacquer_ScrollSnapRect.h"
+#include "game/levels/DailyRewardCalendar.h"
+#include "game/levels/DummySplashLoading.h"
+#include "game/levels/RewardManager.h"
+#include "game/levels/Lacquer_InGameLoadingScript.h"
+#include "game/levels/Lacquer_SplashScript.h"
+#include "game/levels/Lacquer_firstTimeFalse.h"
 #include "game/adglue/Lacquer_AdsDefination.h"
 #include "game/state/Lacquer_CameraFit.h"
+#include "game/levels/Lacquer_CoinSalePurchase.h"
 #include "game/levels/Lacquer_DialogEnable.h"
 #include "game/levels/Lacquer_DialogueBaseClass.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
@@ -98,9 +105,11 @@
 #include "monetization/ads/RewardedAdAdapter.h"
 #include "monetization/consent/ConsentPreferencesButton.h"
 #include "monetization/consent/PrivacyPolicyPanel.h"
+#include "monetization/runtime/EventSystemEnabler.h"
 #include "monetization/runtime/InternetPanelObject.h"
 #include "monetization/runtime/MonetizationDebugger.h"
 #include "monetization/runtime/MonetizationRunner.h"
+#include "monetization/runtime/TestAds.h"
 #include "sdk/device/DeviceToast.h"
 #include "sdk/ump/UmpConsentForm.h"
 #include "platform/drawing.h"
@@ -194,7 +203,13 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_LoadingForEveryScene>("Lacquer_LoadingForEveryScene");
     registry.add<Lacquer_DialogueBaseClass>("Lacquer_DialogueBaseClass");
     registry.add<Lacquer_DialogEnable>("Lacquer_DialogEnable");
+    registry.add<Lacquer_CoinSalePurchase>("Lacquer_CoinSalePurchase");
     registry.add<Lacquer_ScrollSnapRect>("Lacquer_ScrollSnapRect");
+    registry.add<Lacquer_SplashScript>("Lacquer_SplashScript");
+    registry.add<SplashLoadingDummy>("SplashLoadingDummy");
+    registry.add<DummySplashLoading>("DummySplashLoading");
+    registry.add<Lacquer_firstTimeFalse>("Lacquer_firstTimeFalse");
+    registry.add<Lacquer_InGameLoadingScript>("Lacquer_InGameLoadingScript");
     registry.add<Lacquer_FadeSceneLoad>("Lacquer_FadeSceneLoad");
     registry.add<Lacquer_LoadingScripts>("Lacquer_LoadingScripts");
     registry.add<Lacquer_splesh>("Lacquer_splesh");
@@ -202,6 +217,8 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_MainMenuButtons>("Lacquer_MainMenuButtons");
     registry.add<Lacquer_CasualSelect>("Lacquer_CasualSelect");
     registry.add<Lacquer_CoinAdding>("Lacquer_CoinAdding");
+    registry.add<DailyRewardCalendar>("DailyRewardCalendar");
+    registry.add<RewardManager>("RewardManager");
     registry.add<Lacquer_CoinCheck>("Lacquer_CoinCheck");
     registry.add<StaticRef>("StaticRef");
     registry.add<Lacquer_LevelEndCoins>("Lacquer_LevelEndCoins");
@@ -244,7 +261,6 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<NativeAdController>("NativeAdController");
     registry.add<Lacquer_SimpleAdsCaller>("Lacquer_SimpleAdsCaller");
     registry.add<Lacquer_AbtestImplementation>("Lacquer_AbtestImplementation");
-    registry.add<SplashLoadingDummy>("SplashLoadingDummy");
 
     // Monetization runtime (its host object "MonetizationObject")
     registry.add<monetization::MonetizationRunner>("MonetizationRunner");
@@ -254,6 +270,8 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<monetization::MonetizationDebugger>("MonetizationDebugger");
     registry.add<monetization::PrivacyPolicyPanel>("PrivacyPolicyPanel");
     registry.add<monetization::ConsentPreferencesButton>("ConsentPreferencesButton");
+    registry.add<monetization::TestAds>("TestAds");
+    registry.add<monetization::EventSystemEnabler>("EventSystemEnabler");
 
     // SDK stand-ins' own screens
     registry.add<lq::device::DeviceToast>("DeviceToast");

@@ -249,6 +249,53 @@ def mode_card(name, sprite, title, sub, at, calls, component, locked=False):
                   components=[component], id=ids("mode"))
 
 
+def day_tile(day, at):
+    """A day of the daily-reward calendar; its parts by position: 0 tick, 1 today's frame,
+    2 amount."""
+    return obj(f"Day {day}", rect((132, 168), at), [image("Lacquer/UI/Card", raycast=False)], [
+        obj("Tick", rect((46, 46), (14, 14), (1, 1), (1, 1)), [image("Lacquer/UI/Tick", raycast=False)], active=False),
+        obj("Today", FULL, [image("Lacquer/UI/Card", color=[1, 0.72, 0.84, 1], raycast=False)], active=False),
+        obj("Amount", rect((120, 40), (0, -52)), [text("140", 30, ROSE)]),
+        obj("Day", rect((120, 40), (0, 52)), [text(f"Day {day}", 26, SOFT, 4, False)]),
+        obj("Icon", rect((60, 60), (0, 4)), [image("Lacquer/UI/Coin", raycast=False)])])
+
+
+def daily_reward():
+    """The daily-reward calendar: seven days, today's prize counted up on the balance."""
+    # Its own numbering, so the other scenes' ids stay as they were.
+    did = Ids()
+    panel, body, claim, later, sparkle, coin_t, see_you = (did(f"daily_{stem}") for stem in (
+        "panel", "body", "claim", "later", "sparkle", "coin", "seeyou"))
+    spots = [(-219 + 146 * i, 140) for i in range(4)] + [(-146 + 146 * i, -45) for i in range(3)]
+    tiles = [day_tile(d + 1, at) for d, at in enumerate(spots)]
+    for tile in tiles:
+        tile["id"] = did("daily_day")
+    kids = [obj("Gift", rect((150, 150), (0, 440)), [image("Lacquer/UI/Icon Gift", raycast=False)]),
+            obj("Title", rect((560, 80), (0, 330)), [text("Daily Reward", 52, PLUM)]),
+            obj("Message", rect((540, 50), (0, 270)), [text("Coins for every day you paint.", 28, SOFT, 4,
+                                                            False)]),
+            *tiles,
+            obj("Counter", rect((300, 70), (0, -185)), [], [
+                obj("Amount", rect((200, 70), (30, 0)), [text("0", 48, PLUM)]),
+                obj("Icon", rect((64, 64), (-90, 0)), [image("Lacquer/UI/Coin", raycast=False)]),
+                obj("Sparkle", rect((10, 10)), [], id=sparkle)]),
+            button("Claim", "Lacquer/UI/Button Green", rect((360, 120), (0, -320)), [call(panel, "Claim")],
+                   [label("Claim", 44)], id=claim),
+            obj("SeeYou", rect((560, 80), (0, -320)), [text("See you tomorrow!", 40, ROSE)], id=see_you, active=False),
+            button("Later", "Lacquer/UI/Icon Close", rect((84, 84), (262, 392)), [call(panel, "ClosePanel")], id=later),
+            obj("FlyingCoin", rect((72, 72)), [image("Lacquer/UI/Coin", raycast=False)], id=coin_t, active=False)]
+    return obj("DailyReward", FULL,
+               [comp("CanvasGroup"), comp("Lacquer_DialogEnable"),
+                comp("Lacquer_DialogueBaseClass", panelUI=ref(body)),
+                comp("DailyRewardCalendar", days=[ref(t["id"]) for t in tiles], claimButton=ref(claim),
+                     coins={"ref": panel, "type": "Lacquer_CoinAdding"}),
+                comp("Lacquer_CoinAdding", DailyReward=True, coin=ref(coin_t), particals=ref(sparkle),
+                     watchVideo=ref(see_you), sound=ref(claim), ClamBtn=ref(claim))],
+               [obj("Dim", FULL, [image(color=[0.3, 0.12, 0.25, 0.55])]),
+                obj("Body", rect((640, 880), (0, -20)), [image("Lacquer/UI/Panel")], kids, id=body)],
+               id=panel)
+
+
 def main_selection():
     m = ids("menu")
     exitp = ids("exit")
@@ -271,9 +318,10 @@ def main_selection():
     return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
         obj("Menu", None, [comp("Lacquer_MainMenuButtons", ExistPanel=ref(exitp), AllScene=True)], id=m),
         obj("Banners", None, [comp("Lacquer_SimpleAdsCaller")]),
+        obj("RewardManager", None, [comp("RewardManager")]),
         canvas([background(2), bar,
                 obj("Modes", rect((600, 820), (0, -20)), [], [match, special, free]),
-                ex] + idle_ad() + [fader()])])
+                daily_reward(), ex] + idle_ad() + [fader()])])
 
 
 # --- 3, 4 level selection -------------------------------------------------------------------

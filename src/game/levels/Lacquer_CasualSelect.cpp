@@ -183,6 +183,7 @@ void Lacquer_CasualSelect::BuyDesign(lq::GameObject bg) {
         return;
     }
     if (savedInt(Special) > kSpecialLevelCount - 1) return;
+    lq::PrefsBatch batch;  // the design opened and the coins it cost: both or neither
     lq::PlayerPrefs::setInt(Special, savedInt(Special) + 1);
     for (int i = 0; i < transform().childCount(); ++i) {
         const lq::Transform button = transform().child(i);

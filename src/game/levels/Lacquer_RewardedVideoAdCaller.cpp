@@ -82,7 +82,7 @@ void Lacquer_RewardedVideoAdCaller::WatchRewardedVideo() {
         lq::log::info("ShowNoInternet");
         return;
     }
-    lq::log::error("WatchRewardedVideo " + std::string(gameObject().name()));
+    lq::log::info("WatchRewardedVideo " + std::string(gameObject().name()));
     Lacquer_InilizationRewardedVideo::callBackObject = gameObject();
     StaticRef::WatchVideoSure();
     shrinkOnDialog();
@@ -95,7 +95,7 @@ void Lacquer_RewardedVideoAdCaller::WatchRewardedVideo1() {
         return;
     }
     if (skip) setPlacement(Lacquer_AppController::specialLevel ? "skipspeciallvl_reward" : "skipMachingllvl_reward");
-    lq::log::error("WatchRewardedVideo " + std::string(gameObject().name()));
+    lq::log::info("WatchRewardedVideo " + std::string(gameObject().name()));
     Lacquer_InilizationRewardedVideo::callBackObject = gameObject();
     if (HomeDialog && StaticRef::instnace) StaticRef::instnace->ShowConformationVideoSelectScene();
     shrinkOnDialog();

@@ -32,6 +32,7 @@ void Lacquer_splesh::update() {
 }
 
 void Lacquer_splesh::moveOn() {
+    monetization::MonetizationServices::Ads::showBanner();
     lq::PlayerPrefs::setInt(SavedKeys::kFirsTimeAppOpen, 1);
     if (lq::SceneManager::activeSceneNumber() != 0) return;
     const bool firstTimeRoute = lq::PlayerPrefs::getInt(SavedKeys::kABmatchPlayOrDefalut) == 1 &&
