@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/Tweens.h"
 #include "game/adglue/AdConstants.h"
 #include "game/adglue/AdsTimerAndCallBack.h"
 #include "game/adglue/FirebaseInitialize.h"
@@ -12,10 +13,9 @@
 #include "game/adglue/Lacquer_AdTimerIndicationScript.h"
 #include "game/adglue/Lacquer_DialogueBanner.h"
 #include "game/adglue/ShowAdsLoading.h"
+#include "game/state/GameFixture.h"
 #include "monetization/ads/ads_manager.h"
 #include "monetization/monetization_services.h"
-#include "engine/tween/Tweens.h"
-#include "game/state/GameFixture.h"
 #include "platform/time.h"
 
 namespace lq::test {

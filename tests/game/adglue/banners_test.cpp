@@ -19,10 +19,13 @@ using monetization::MonetizationServices::Ads;
 
 struct Banners : AdGlueFixture {
     Banners() {
-        Ads::OnBannerVisible = [this](Ads::BannerStatus s) { asked += s == Ads::BannerStatus::Show ? "B" : "b"; };
+        Ads::OnBannerVisible = [this](Ads::BannerStatus s) {
+            asked += s == Ads::BannerStatus::Show ? "B" : "b";
+        };
     }
     // An inactive object with component T, shown later by the test.
-    template <class T> GameObject placement(const char* name) {
+    template <class T>
+    GameObject placement(const char* name) {
         GameObject o = GameObject::create(name);
         o.setActive(false);
         o.addComponent<T>();

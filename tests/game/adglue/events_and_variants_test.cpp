@@ -44,7 +44,8 @@ struct Events : AdGlueFixture {
         std::vector<std::string> out;
         for (const std::string& line : sdk::Records::lines("gameanalytics")) {
             const auto j = nlohmann::json::parse(line);
-            if (j.value("call", "") == "addProgressionEvent") out.push_back(j["status"].get<std::string>() + " " + j["progression"].get<std::string>());
+            if (j.value("call", "") == "addProgressionEvent")
+                out.push_back(j["status"].get<std::string>() + " " + j["progression"].get<std::string>());
         }
         return out;
     }
@@ -69,10 +70,12 @@ TEST_F(Events, ALevelsStartAndCompletionGoToBothPlaces) {
         sdk::Records::setFolder({});
         Lacquer_GameEvents& e = events(row.level, row.special, true);
         e.ProgressionComplete();
-        EXPECT_EQ(progressions(), (std::vector<std::string>{std::string("Start ") + row.id, std::string("Complete ") + row.id}));
+        EXPECT_EQ(progressions(), (std::vector<std::string>{std::string("Start ") + row.id,
+                                                            std::string("Complete ") + row.id}));
         const std::string nn = std::string(row.level).substr(0, 2);
-        EXPECT_EQ(paths(), (std::vector<std::vector<std::string>>{{"Modes", row.mode, "Gameplay", "Lvl_" + nn, "Start"},
-                                                                  {"Modes", row.mode, "Gameplay", "Lvl_" + nn, "Complete"}}));
+        EXPECT_EQ(paths(), (std::vector<std::vector<std::string>>{
+                               {"Modes", row.mode, "Gameplay", "Lvl_" + nn, "Start"},
+                               {"Modes", row.mode, "Gameplay", "Lvl_" + nn, "Complete"}}));
         GameObject::destroy(e.gameObject());
         engine.step();
     }
@@ -92,12 +95,17 @@ TEST_F(Events, FingerAndStepIdsFollowTheChosenFinger) {
     };
     const Row rows[] = {
         {"12 candy", true, &Lacquer_GameEvents::SubmitEventsFinger, "ring finger", "spcl_L12_ringfinger"},
-        {"12 candy", true, &Lacquer_GameEvents::SubmitEvents, "NailCutstart", "spcil_L12_ringfinger_NailCutstart"},
+        {"12 candy", true, &Lacquer_GameEvents::SubmitEvents, "NailCutstart",
+         "spcil_L12_ringfinger_NailCutstart"},
         {"07 pattern", false, &Lacquer_GameEvents::SubmitEventsFinger, "Thumb", "match_L07_Thumb"},
-        {"07 pattern", false, &Lacquer_GameEvents::SubmitEvents, "Color Brushst", "match_L07_Thumb_ColorBrushst"},
-        {"07 pattern", false, &Lacquer_GameEvents::SubmitEventsWitoutFinger, "Hand Colour 2", "match_L07_Hand Colour 2"},
-        {"", false, &Lacquer_GameEvents::SubmitEventsFingerFreeStlye, "index finger", "freestyle_indexfinger"},
-        {"", false, &Lacquer_GameEvents::SubmitEventsFreeStyle, "Glitter end", "freestyle_indexfinger_Glitterend"},
+        {"07 pattern", false, &Lacquer_GameEvents::SubmitEvents, "Color Brushst",
+         "match_L07_Thumb_ColorBrushst"},
+        {"07 pattern", false, &Lacquer_GameEvents::SubmitEventsWitoutFinger, "Hand Colour 2",
+         "match_L07_Hand Colour 2"},
+        {"", false, &Lacquer_GameEvents::SubmitEventsFingerFreeStlye, "index finger",
+         "freestyle_indexfinger"},
+        {"", false, &Lacquer_GameEvents::SubmitEventsFreeStyle, "Glitter end",
+         "freestyle_indexfinger_Glitterend"},
         {"", false, &Lacquer_GameEvents::DesignEventWithStr, "free hand tap", "free hand tap"},
     };
     for (const Row& row : rows) {
@@ -116,22 +124,28 @@ TEST_F(Events, TheCataloguesPathsAndIds) {
     using namespace GameplayEvents;
     Lacquer_AppController::levelName = "09 dots";
     Lacquer_AppController::specialLevel = true;
-    EXPECT_EQ(currentLevel(kSkipToNextLvl), (Path{"Modes", "Special_Mode", "Gameplay", "Lvl_09", "Skip_To_NextLvl"}));
-    EXPECT_EQ(levelSelect(kMatchMode, "01 puppy"), (Path{"Modes", "Match_Mode", "LevelSelection", "LevelSelect_01 puppy"}));
+    EXPECT_EQ(currentLevel(kSkipToNextLvl),
+              (Path{"Modes", "Special_Mode", "Gameplay", "Lvl_09", "Skip_To_NextLvl"}));
+    EXPECT_EQ(levelSelect(kMatchMode, "01 puppy"),
+              (Path{"Modes", "Match_Mode", "LevelSelection", "LevelSelect_01 puppy"}));
     EXPECT_EQ(freeHand(kRestart), (Path{"Modes", "Free_Mode", "Gameplay", "Restart"}));
     EXPECT_EQ(ratePanelInteract("Rated5"), (Path{"RatePanel", "Interact", "Rated5"}));
     const std::pair<std::string, std::string> ids[] = {
-        {skipDesign(false, "09"), "matching_Level_09skip"},    {skipDesign(true, "09"), "special_Level09skip"},
+        {skipDesign(false, "09"), "matching_Level_09skip"},
+        {skipDesign(true, "09"), "special_Level09skip"},
         {toSelectionDesign(true, "09"), "special_levl_09tolvlSelection"},
         {levelStartDesign(false, "01 puppy"), "matching_lvl_01 puppy"},
-        {homeClickDesign(true), "special_levl_home_click"}, {shareClickDesign(false), "matching_levl_share_click"},
+        {homeClickDesign(true), "special_levl_home_click"},
+        {shareClickDesign(false), "matching_levl_share_click"},
     };
     for (const auto& [id, expected] : ids) EXPECT_EQ(id, expected);
 }
 
 struct Variants : AdGlueFixture {
     Variants() { open("Lacquer_03 ScreenSelection"); }
-    static std::shared_ptr<Sprite> sprite() { return Sprite::create(std::make_shared<Texture2D>(4, 4), {0, 0, 4, 4}); }
+    static std::shared_ptr<Sprite> sprite() {
+        return Sprite::create(std::make_shared<Texture2D>(4, 4), {0, 0, 4, 4});
+    }
 };
 
 // Each row: the saved A/B keys (-1: absent), the button's sprite and the layout shown.

@@ -36,8 +36,10 @@ TEST_F(Pacing, TheDeadlineThatCountsIsTheFirstAdsUntilTheFirstAdIsMarkedShown) {
         double deadline;
     };
     AdsTimerAndCallBack& table = pacingTable();
-    for (const Row& row : {Row{2, 5, false, 2}, Row{5, 2, false, 5}, Row{2, 5, true, 5}, Row{5, 2, true, 2}}) {
-        SCOPED_TRACE(testing::Message() << row.firstAd << "/" << row.regular << (row.firstShown ? " shown" : ""));
+    for (const Row& row :
+         {Row{2, 5, false, 2}, Row{5, 2, false, 5}, Row{2, 5, true, 5}, Row{5, 2, true, 2}}) {
+        SCOPED_TRACE(testing::Message()
+                     << row.firstAd << "/" << row.regular << (row.firstShown ? " shown" : ""));
         table.SetInterstitialDelay(GameType::Bramble, row.firstAd, row.regular, false);
         if (row.firstShown) table.SetInterstitialFirstAdsWatchedStatus(GameType::Bramble);
         table.ExtendInterstitialTime(GameType::Bramble);
@@ -78,9 +80,10 @@ TEST_F(Pacing, EveryPushBackShutsTheGateForTheFirstAdDelay) {
     monetization::AdsManager::extendInterstitialTime();
     run(31);
     ASSERT_TRUE(open_());
-    for (const Row& row : {Row{"facade", &monetization::AdsManager::extendInterstitialTime, 30},
-                           Row{"remote read", &FirebaseInitialize::GetRemoteData, 45},
-                           Row{"facade after the read", &monetization::AdsManager::extendInterstitialTime, 45}}) {
+    for (const Row& row :
+         {Row{"facade", &monetization::AdsManager::extendInterstitialTime, 30},
+          Row{"remote read", &FirebaseInitialize::GetRemoteData, 45},
+          Row{"facade after the read", &monetization::AdsManager::extendInterstitialTime, 45}}) {
         SCOPED_TRACE(row.what);
         row.pushBack();
         EXPECT_FALSE(open_());
