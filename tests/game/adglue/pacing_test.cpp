@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AdGlueFixture.h"
+#include "game/adglue/Lacquer_SimpleAdsCaller.h"
 #include "game/state/Lacquer_GameManager.h"
 #include "platform/log.h"
 
@@ -142,6 +143,27 @@ TEST_F(Pacing, ThePatternShowsTheOverlayForASecondThenAsksWithItsPlacement) {
     AdsTimerAndCallBack::Instance->SetInterstitialDelay(GameType::Bramble, 60, 60, false);
     AdsTimerAndCallBack::Instance->ExtendInterstitialTime(GameType::Bramble);
     EXPECT_FALSE(ShowAdsLoading::beginInGameAd()) << "gate shut";
+    EXPECT_FALSE(loading.activeSelf());
+}
+
+// The app covered during the overlay's second (an ad or another app in front): the game holds
+// still, and the request comes once a second of game time has passed after its return.
+TEST_F(Pacing, TheOverlaysSecondIsGameTimeAndWaitsOutTheAppBeingCovered) {
+    GameObject loading = openInterstitialGate();
+    run(0.1);
+    auto* caller = GameObject::create("Banners").addComponent<Lacquer_SimpleAdsCaller>();
+    engine.step();
+    caller->ShowAd();
+    run(0.5);
+    engine.setSuspended(true);
+    run(5);
+    engine.setSuspended(false);
+    EXPECT_TRUE(loading.activeSelf());
+    EXPECT_TRUE(placements().empty());
+    run(0.45);
+    EXPECT_TRUE(placements().empty());
+    run(0.1);
+    EXPECT_EQ(placements(), std::vector<std::string>{"InGameAd"});
     EXPECT_FALSE(loading.activeSelf());
 }
 
