@@ -147,5 +147,17 @@ TEST_F(GameAdsThreaded, ABotPlayedLevelRecordsEveryGameplayEventItReached) {
         EXPECT_LT(at(std::string("match_L01_") + finger), static_cast<std::ptrdiff_t>(ids.size())) << finger;
 }
 
+// A first scene without the game's remote-settings object (an engine example) still gets the
+// game's keys registered when the runtime starts.
+TEST_F(GameAdsThreaded, TheGamesRemoteKeysAreRegisteredWhateverTheFirstScene) {
+    ASSERT_EQ(run({"--headless", "--scene", "Demo", "--seconds", "1"}), kExitOk);
+    for (const char* key : {"AdmobAppOpen", "ShowInternetPopup", "HideNativeAd", "revenue_maxValue",
+                            "NextInterstitialDelay", "NextInterstitialDelayFirstAd", "IdleScreenADThreshold",
+                            "Notification_Title_01", "Notification_Title_02", "Notification_Text_01",
+                            "Notification_Text_02"})
+        EXPECT_TRUE(log_.contains(std::string("[Firebase] RemoteKey Added : ") + key)) << key;
+    EXPECT_FALSE(log_.contains("No game remote settings"));
+}
+
 }  // namespace
 }  // namespace lq::app
