@@ -65,6 +65,11 @@ Progress RewardPlayer::poll() {
         error_ = std::string("reward: stuck at the ") + kStages[static_cast<int>(stage_)];
         return Progress::Failed;
     }
+    // The coins are the way on after the photo and card; up any earlier, they cover the hand.
+    if (stage_ != Stage::Leaving && shown("LevelEnd")) {
+        error_ = "reward: the coin panel came up before the way on was chosen";
+        return Progress::Failed;
+    }
     // The rating prompt may come while the photo shows: a delighted face, once.
     if (shown("RatePanel") && !rated_ && waited > kPanelPopSeconds && tapAt("Face5")) {
         rated_ = true;

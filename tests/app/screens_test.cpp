@@ -23,8 +23,9 @@ protected:
     static int saved(std::string_view key) { return PlayerPrefs::getInt(key); }
 };
 
-// From the splash through the main and matching selections into level 1, its reward moment,
-// level 2 and its reward moment, which opens level 3.
+// From the splash through the main and matching selections into level 1, its reward moment
+// (shared: no coins), level 2 and its reward moment (on without sharing, through the coin
+// panel: 150), which opens level 3. The bot fails if the coin panel comes before the choice.
 TEST_F(Screens, AFreshInstallIsPlayedFromTheSplashIntoTheSecondLevel) {
     ASSERT_EQ(run({"--headless", "--autoplay", "--levels", "2"}), kExitOk);
     for (const char* screen : {"Lacquer_Splash", "Lacquer_03 ScreenSelection", "Lacquer_04 ScreenSelection 1"})
@@ -32,7 +33,7 @@ TEST_F(Screens, AFreshInstallIsPlayedFromTheSplashIntoTheSecondLevel) {
     EXPECT_TRUE(log_.contains("autoplay: level 2 of 2 complete"));
     EXPECT_EQ(Lacquer_AppController::levelName, "03 curves");
     EXPECT_EQ(saved(SavedKeys::kLevelName1), 3);
-    EXPECT_EQ(saved(SavedKeys::kTotalCoin), 300);
+    EXPECT_EQ(saved(SavedKeys::kTotalCoin), 150);
     for (const char* shot : {"01-Lacquer_Splash.png", "03-Lacquer_04-ScreenSelection-1.png", "level-1/05-small.png"})
         EXPECT_TRUE(std::filesystem::exists(out() / shot)) << shot;
 }
