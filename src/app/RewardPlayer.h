@@ -44,6 +44,7 @@ private:
     TouchPath touch_ = TouchPath::tap({});
     int64_t touchFrame_ = -1;  // frames into the touch; -1: none
     bool rated_ = false;
+    double rateShownAt_ = -1;  // game time the rating prompt came up, -1 while it is not up
     bool sharedShot_ = false;
     std::string error_;
     static constexpr double kStuckSeconds = 20;
