@@ -209,13 +209,12 @@ def menu():
     gdpr = ids("gdpr")
     exitp = ids("exit")
     album = "album"  # ids of its own, so the other screens' ids stay as they are
-    icons = [("Sound", "Lacquer/UI/Icon Sound", []),
-             ("Rate", "Lacquer/UI/Icon Star", [call(m, "RateUsLink")]),
+    icons = [("Rate", "Lacquer/UI/Icon Star", [call(m, "RateUsLink")]),
              ("Album", "Lacquer/UI/Icon Album", [call(album, "Open")]),
              ("MoreGames", "Lacquer/UI/Icon Games", [call(m, "MoreGames")]),
              ("PrivacyPolicy", "Lacquer/UI/Icon Shield", [call(m, "PrivacyPolicyLink")])]
-    row = [button(n, s, rect((112, 112), (-260 + 130 * i, 150), (0.5, 0)), calls)
-           for i, (n, s, calls) in enumerate(icons)]
+    row = [sound_switch(rect((112, 112), (-260, 150), (0.5, 0)))] + [
+        button(n, s, rect((112, 112), (-130 + 130 * i, 150), (0.5, 0)), calls) for i, (n, s, calls) in enumerate(icons)]
     play = ids("play")
     notice = dialog("PrivacyNotice", "Your privacy", "We keep your progress on this phone only. "
                     "Read how we treat your data in our privacy policy.",
@@ -238,6 +237,16 @@ def menu():
             obj("Icons", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 300]}, [], row),
             notice, ex, album_panel(album), fader(),
         ])])
+
+
+def sound_switch(r):
+    """The master volume's switch: child 0 its on look, child 1 its off look, set on entry."""
+    switch = "soundswitch"
+    looks = [obj("On", FULL, [image("Lacquer/UI/Icon Sound", raycast=False)]),
+             obj("Off", FULL, [image("Lacquer/UI/Icon Sound Off", raycast=False)], active=False)]
+    return obj("Sound", r, [image(color=[1, 1, 1, 0]), click_sound(), comp("Button", onClick=[call(switch, "Sound")]),
+                            comp("Lacquer_AnimationFunctionCalling", SwitchScene=-1), comp("Lacquer_SettingSound")],
+               looks, id=switch)
 
 
 def album_panel(album):
@@ -473,7 +482,7 @@ SPECIAL = ["01 candynine", "02 candyeight", "03 candytwo", "04 candyone", "05 ca
 def loading():
     return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
         obj("Loading", None, [comp("Lacquer_LoadingScripts"), comp("Lacquer_BiggBanner")]),
-        canvas([background(3),
+        canvas([obj("Background", FULL, [image("Lacquer/bg/3", raycast=False), comp("Lacquer_BgChange")]),
                 obj("Spinner", rect((140, 140), (0, 60)), [image("Lacquer/UI/Coin", raycast=False),
                                                            comp("Animator", controller="Lacquer/Animations/Spin")]),
                 obj("Title", rect((600, 80), (0, -80)), [text("Loading...", 52, PLUM)]),

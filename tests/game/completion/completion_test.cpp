@@ -254,7 +254,7 @@ TEST_F(Completion, AShareHandsTheScreenToTheSheetAndGoesOnOrStaysWhenItFails) {
 }
 
 // The coins are one way on from the share panel, never over the photo: completing opens
-// nothing, the share panel hides "SceneComplete" with the coin panel in it when it starts,
+// nothing and takes the corner buttons away, the share panel hides "SceneComplete" with the coin panel in it when it starts,
 // and only its way on without sharing brings the coins, drawn over everything else.
 TEST_F(Completion, TheCoinPanelComesAfterThePhotoOnTheWayOnWithoutSharing) {
     struct Case {
@@ -270,6 +270,8 @@ TEST_F(Completion, TheCoinPanelComesAfterThePhotoOnTheWayOnWithoutSharing) {
         GameObject sceneComplete = GameObject::create("SceneComplete");
         GameObject coinPanel = child(sceneComplete, "LevelEnd", false);
         sceneComplete.addComponent<Lacquer_LevelEndCoins>()->panel = coinPanel;
+        GameObject corner = GameObject::create("Corner");
+        corner.addComponent<Lacquer_HideOnLevelComplete>();
         GameObject canvas = GameObject::create("Hand");
         canvas.addComponent<Canvas>();
         GameObject shareRoot = child(canvas, "SharePanelRoot", false);
@@ -280,6 +282,7 @@ TEST_F(Completion, TheCoinPanelComesAfterThePhotoOnTheWayOnWithoutSharing) {
         Lacquer_MatchComplete::levelCompleted.raise();
         run(6);
         EXPECT_FALSE(coinPanel.activeInHierarchy()) << "the finished hand and the photo come first";
+        EXPECT_FALSE(corner.activeSelf()) << "nor are the home and skip buttons in the photo";
         shareRoot.setActive(true);  // the photo is shown
         engine.step();
         EXPECT_FALSE(sceneComplete.activeSelf());
