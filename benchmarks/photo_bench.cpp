@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
@@ -39,10 +40,8 @@ void BM_PhotoOnTheFrameThread(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         // What Lacquer_AnimationFunctionCalling::capture does in its frame.
-        const Texture2D shot = Screen::capture(TextureFormat::RGB24);
-        const std::uint8_t* storage = shot.rgba8();
-        CapturedImage photo{{storage, storage + static_cast<std::size_t>(shot.width()) * shot.height() * 4},
-                            shot.width(), shot.height(), PixelLayout::RGBA8};
+        auto shot = std::make_shared<const Texture2D>(Screen::capture(TextureFormat::RGB24));
+        CapturedImage photo{{}, shot->width(), shot->height(), PixelLayout::RGBA8, shot};
         PhotoAlbum::keep("01 puppy", std::move(photo));
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
