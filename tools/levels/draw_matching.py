@@ -643,7 +643,13 @@ def recipe(lv):
 
 
 def write(path, text):
+    """Writes only a file whose text changes: the build re-bakes what is newer, so a run
+    after editing one level rebuilds that level alone."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    if os.path.exists(path):
+        with open(path) as old:
+            if old.read() == text:
+                return
     with open(path, "w") as out:
         out.write(text)
 
@@ -651,12 +657,13 @@ def write(path, text):
 def main():
     for lv in LEVELS:
         folder = os.path.join(ART, "Levels", lv["name"])
+        layers = {f"{finger} {k + 1}.svg": nail_picture(lv, finger, k + 1, body)
+                  for finger in FINGERS for k, (body, _) in enumerate(lv["fingers"][finger].layers)}
         if os.path.isdir(folder):
-            for old in os.listdir(folder):
+            for old in set(os.listdir(folder)) - set(layers):
                 os.remove(os.path.join(folder, old))
-        for finger in FINGERS:
-            for k, (body, _) in enumerate(lv["fingers"][finger].layers):
-                write(os.path.join(folder, f"{finger} {k + 1}.svg"), nail_picture(lv, finger, k + 1, body))
+        for file, text in layers.items():
+            write(os.path.join(folder, file), text)
         write(os.path.join(ART, "Level Fingers", "Plain", f"{lv['number']}.svg"), card_picture(lv))
         write(os.path.join(ROOT, "content", "levels", lv["name"] + ".json"), recipe(lv))
     for name, svg in stickers.STICKERS.items():
