@@ -8,7 +8,8 @@
 //
 // Contract
 // - Main thread only; poll() once before every frame.
-// - On each screen: the menu's "Play"; the main selection's "Matching" card; on the
+// - On each screen: the menu's "Play"; the main selection's "Matching" card, after the
+//   daily reward's "Claim" while its panel is up; on the
 //   matching selection the card of the newest open level ("levelName1"), paging there with
 //   the "Next"/"Prev" buttons if it is not shown; in a level, the level bot, then the coin
 //   panel's "NoThanks" once it is up, or the reward moment. A button is tapped once it has been shown for a second (its
@@ -46,7 +47,7 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    void noteScreen();
+    bool noteScreen();
     Progress act();
     bool tapWhenShown(GameObject target, double settle = 1.0);
     GameObject levelCard() const;

@@ -23,13 +23,16 @@ protected:
     static int saved(std::string_view key) { return PlayerPrefs::getInt(key); }
 };
 
-// From the splash through the main and matching selections into level 1, its reward moment,
-// level 2 and its reward moment, which opens level 3.
+// From the splash, its privacy panel and the consent form, through the main and matching
+// selections into level 1, its reward moment, level 2 and its reward moment, which opens level 3.
 TEST_F(Screens, AFreshInstallIsPlayedFromTheSplashIntoTheSecondLevel) {
+    firstLaunch = true;
     ASSERT_EQ(run({"--headless", "--autoplay", "--levels", "2"}), kExitOk);
     for (const char* screen : {"Lacquer_Splash", "Lacquer_03 ScreenSelection", "Lacquer_04 ScreenSelection 1"})
         EXPECT_TRUE(log_.contains(std::string("autoplay: screen ") + screen)) << screen;
     EXPECT_TRUE(log_.contains("autoplay: level 2 of 2 complete"));
+    EXPECT_EQ(PlayerPrefs::getInt("PFPrefs_PrivacyPolicy"), 1);
+    EXPECT_TRUE(PlayerPrefs::hasKey("IABTCF_TCString"));
     EXPECT_EQ(Lacquer_AppController::levelName, "03 curves");
     EXPECT_EQ(saved(SavedKeys::kLevelName1), 3);
     EXPECT_EQ(saved(SavedKeys::kTotalCoin), 300);
@@ -52,6 +55,39 @@ TEST_F(Screens, AReturningPlayerLandsOnThePageOfTheirLevel) {
                                     "until-scene \"Lacquer_05 MatchingPlay\" 5\n");
     ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
     EXPECT_EQ(Lacquer_AppController::levelName, "14 glitterthree");
+}
+
+// A returning player whose daily prize waits: the bot claims it on the main selection, then
+// plays on; the prize and the level's coins are both paid.
+TEST_F(Screens, AWaitingDailyPrizeIsClaimedBeforeTheLevel) {
+    const std::string path = script("daily.script",
+                                    "set-pref DailyRewardDay 1\n"
+                                    "autoplay-levels 1\n");
+    ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+    EXPECT_TRUE(log_.contains("Getting Daily Rewarde Coins././././././ : 140"));
+    EXPECT_TRUE(log_.contains("autoplay: level 1 of 1 complete"));
+    EXPECT_EQ(saved(SavedKeys::kTotalCoin), 290);
+    EXPECT_GT(saved("DailyRewardDay"), 1);
+}
+
+// Saved progress out of range is put back in range at launch with a warning, so the bot still
+// finds the newest level: the first one for nothing or less, then on to the second; the last
+// one past the end, which then replays itself.
+TEST_F(Screens, SavedProgressOutOfRangeStillLeadsToALevel) {
+    const struct {
+        const char* value;
+        const char* level;
+    } cases[] = {{"0", "02 gradienttwo"}, {"-3", "02 gradienttwo"}, {"99", "34 glitterfour"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        log_.clear();
+        const std::string path = script("bad.script", std::string("set-pref levelName1 ") + c.value +
+                                                          "\nset-pref levelName " + c.value + "\nautoplay-levels 1\n");
+        ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+        EXPECT_TRUE(log_.contains(std::string("saved \"levelName1\" held ") + c.value));
+        EXPECT_TRUE(log_.contains("autoplay: level 1 of 1 complete"));
+        EXPECT_EQ(Lacquer_AppController::levelName, c.level);
+    }
 }
 
 // The back key on the main selection opens the exit dialog; its "Quit" asks the app to quit.

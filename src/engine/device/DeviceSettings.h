@@ -6,6 +6,7 @@
 // - Main thread only. deviceSettings() is the live record: a change shows in the next
 //   Application call.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct DeviceSettings {
     int systemMemoryMB = 4096;
     std::string operatingSystem = "Android OS 13 / API-33";
     std::filesystem::path dataDir;  // empty: defaultDataDir()
+    // The local wall clock, seconds since 1970-01-01 in the phone's time zone, fixed by a
+    // test or the settings; negative: the system's clock.
+    int64_t clockSeconds = -1;
 };
 
 DeviceSettings& deviceSettings();

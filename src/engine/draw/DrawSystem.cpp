@@ -179,7 +179,7 @@ struct DrawSystem::Walk {
         for (ComponentId cid : o->components) {
             Component* c = world.resolve(cid);
             if (!c) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            if (auto* canvas = scene_detail::as<Canvas>(c)) {
                 // a root canvas sets where its UI lands
                 if (!context.inCanvas) context.canvasToScreen = canvasToScreen(*canvas);
                 context.inCanvas = true;
@@ -187,19 +187,19 @@ struct DrawSystem::Walk {
                 if (canvas->overrideSorting && canvas->enabled()) context.batch = startBatch(*canvas, node);
             } else if (!c->enabled()) {
                 continue;
-            } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            } else if (auto* group = scene_detail::as<CanvasGroup>(c)) {
                 context.alpha *= std::clamp(group->alpha(), 0.0f, 1.0f);
-            } else if (auto* renderer = dynamic_cast<SpriteRenderer*>(c)) {
+            } else if (auto* renderer = scene_detail::as<SpriteRenderer>(c)) {
                 if (renderer->sprite)
                     sprites.push_back({sortingLayerIndex(renderer->sortingLayerName), renderer->sortingOrder,
                                        node, renderer, here});
-            } else if (auto* system = dynamic_cast<ParticleSystem*>(c)) {
+            } else if (auto* system = scene_detail::as<ParticleSystem>(c)) {
                 if (system->sprite() && system->particleCount() > 0)
                     sprites.push_back({sortingLayerIndex(system->sortingLayerName), system->sortingOrder, node,
                                        nullptr, here, system});
-            } else if (auto* mask = dynamic_cast<SpriteMask*>(c)) {
+            } else if (auto* mask = scene_detail::as<SpriteMask>(c)) {
                 if (mask->sprite) masks.push_back({node, mask, here});
-            } else if (dynamic_cast<Image*>(c) || dynamic_cast<RawImage*>(c) || dynamic_cast<Text*>(c)) {
+            } else if (scene_detail::as<Image>(c) || scene_detail::as<RawImage>(c) || scene_detail::as<Text>(c)) {
                 graphics.push_back(c);
             }
         }
@@ -322,8 +322,8 @@ struct DrawSystem::Walk {
 
     void addGraphic(Component& c, const Affine2D& toScreen, const Transform::Rect& r, float alpha,
                     std::vector<DrawItem>& out) {
-        if (auto* image = dynamic_cast<Image*>(&c)) return addImage(*image, toScreen, r, alpha, out);
-        if (auto* text = dynamic_cast<Text*>(&c)) return addText(*text, toScreen, r, alpha, out);
+        if (auto* image = scene_detail::as<Image>(&c)) return addImage(*image, toScreen, r, alpha, out);
+        if (auto* text = scene_detail::as<Text>(&c)) return addText(*text, toScreen, r, alpha, out);
         auto& raw = static_cast<RawImage&>(c);
         Texture2D* texture = raw.texture && !raw.texture->empty() ? raw.texture.get() : nullptr;
         DrawItem item = stretched(
@@ -429,7 +429,15 @@ void DrawSystem::compose() {
         compositor_.setClearColor(clear);  // redraws the whole frame: only on a change
         clear_ = clear;
     }
-    compositor_.compose(items_);
+    if (composeEachFrame_)
+        compositor_.compose(items_);
+    else
+        compositor_.record(items_);
+}
+
+const FrameBuffer& DrawSystem::frame() {
+    compositor_.flush();
+    return compositor_.frame();
 }
 
 void DrawSystem::drawFrame() {

@@ -10,6 +10,9 @@
 //   serial), so a frame recomposes only what changed.
 // - The draw list's pointers are valid until the scene or its assets change (the next
 //   frame's update phases, as a rule).
+// - Each Draw phase draws the frame buffer, unless composeEachFrame is off (headless runs,
+//   where nobody looks at most frames): then the phase only records the list and frame()
+//   draws what it needs when asked. The pixels read are the same either way.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,7 +55,9 @@ public:
 
     std::span<const DrawItem> drawList() const { return items_; }
     Compositor& compositor() { return compositor_; }
-    const FrameBuffer& frame() const { return compositor_.frame(); }
+    // The last Draw phase's picture (drawn now if that phase only recorded it).
+    const FrameBuffer& frame();
+    void setComposeEachFrame(bool each) { composeEachFrame_ = each; }
 
 private:
     struct Walk;
@@ -62,6 +67,7 @@ private:
     Compositor compositor_;
     Color clear_{-1, -1, -1, -1};  // none set yet
     Overlay overlay_;
+    bool composeEachFrame_ = true;
 };
 
 // Installs the Draw phase into `engine`, sets the screen's size and registers the sprite and

@@ -31,7 +31,7 @@ std::vector<std::uint8_t> Screen::readPixels(TextureFormat format) {
 }
 
 std::vector<std::uint8_t> Screen::readPixels(RectI area, TextureFormat format) {
-    if (const engine::DrawSystem* drawing = engine::currentDrawing())
+    if (engine::DrawSystem* drawing = engine::currentDrawing())
         return drawing->frame().readPixels(area, format);
     return FrameBuffer().readPixels(area, format);
 }

@@ -19,6 +19,7 @@ void Lacquer_AdsDefination::start() {
     }
     lq::Application::setTargetFrameRate(kFrameRate);
     writeFirstRunProgress();
+    repairProgress();
     _instance = lq::Ref<Lacquer_AdsDefination>(this);
     lq::GameObject::dontDestroyOnLoad(gameObject());
     lq::Application::setSleepTimeout(lq::Application::kNeverSleep);

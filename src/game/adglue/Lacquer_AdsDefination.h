@@ -3,7 +3,8 @@
 //
 // Contract
 // - Start, once per launch (a later copy destroys its own object): target frame rate 60;
-//   the first-run progress (writeFirstRunProgress); becomes _instance and survives scene
+//   the first-run progress (writeFirstRunProgress) and saved progress out of range repaired
+//   (repairProgress); becomes _instance and survives scene
 //   loads; the screen never dims; deviceMemory, more_games (moreGames), rates_us (the
 //   store page of the app's identifier) and privacy_policy (privacypolicy) are taken.
 // - IsDeviceValid(): true. IsValidSDK(): false exactly on "Android OS 8.1.0" with at most

@@ -3,10 +3,9 @@
 // offered, then opens SceneName.
 //
 // Contract
-// - Start: after kWaitSeconds (3 s) loads SceneName directly; an empty SceneName (the
-//   scene opened on its own) loads the main selection screen.
+// - Start: after kWaitSeconds (3 s) hides the MREC and loads SceneName directly; an empty
+//   SceneName (the scene opened on its own) loads the main selection screen.
 // - SceneName keeps its value until the next route sets it.
-// - The MREC is not hidden yet: the ads facade has no MREC so far.
 // - Main thread only.
 //
 // Scene fields: none.

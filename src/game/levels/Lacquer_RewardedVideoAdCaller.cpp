@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "game/adglue/Lacquer_GameEvents.h"
+#include "game/adglue/GameplayEvents.h"
 #include "game/levels/Lacquer_CasualSelect.h"
 #include "game/levels/Lacquer_CoinAdding.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
@@ -76,16 +76,13 @@ void Lacquer_RewardedVideoAdCaller::WatchRewardedVideo() {
     if (skip) {
         setPlacement("lvlSkip_reward");
         Lacquer_AppController::soundCheck(gameObject());
-        monetization::MonetizationServices::Analytics::sendEvent(
-            monetization::MonetizationServices::AnalyticsType::GameDataProduction,
-            {"Modes", Lacquer_AppController::specialLevel ? "Special_Mode" : "Match_Mode", "Gameplay",
-             "Lvl_" + levelNumberText(), "Skip_To_NextLvl"});
+        GameplayEvents::sendLevelStep(GameplayEvents::kSkipToNextLvl);
     }
     if (!online()) {
         lq::log::info("ShowNoInternet");
         return;
     }
-    lq::log::error("WatchRewardedVideo " + std::string(gameObject().name()));
+    lq::log::info("WatchRewardedVideo " + std::string(gameObject().name()));
     Lacquer_InilizationRewardedVideo::callBackObject = gameObject();
     StaticRef::WatchVideoSure();
     shrinkOnDialog();
@@ -98,7 +95,7 @@ void Lacquer_RewardedVideoAdCaller::WatchRewardedVideo1() {
         return;
     }
     if (skip) setPlacement(Lacquer_AppController::specialLevel ? "skipspeciallvl_reward" : "skipMachingllvl_reward");
-    lq::log::error("WatchRewardedVideo " + std::string(gameObject().name()));
+    lq::log::info("WatchRewardedVideo " + std::string(gameObject().name()));
     Lacquer_InilizationRewardedVideo::callBackObject = gameObject();
     if (HomeDialog && StaticRef::instnace) StaticRef::instnace->ShowConformationVideoSelectScene();
     shrinkOnDialog();
@@ -156,7 +153,7 @@ void Lacquer_RewardedVideoAdCaller::skipLevel() {
         } else {
             next = entryAfter(Lacquer_AppController::levelName, true);
         }
-        Lacquer_GameEvents::designEvents().push_back("special_Level" + t + "skip");
+        GameplayEvents::design(GameplayEvents::skipDesign(true, t));
     } else {
         if (n == lq::PlayerPrefs::getInt(SavedKeys::kLevelName1)) {
             skipMatchingProgress();
@@ -164,7 +161,7 @@ void Lacquer_RewardedVideoAdCaller::skipLevel() {
         } else {
             next = entryAfter(Lacquer_AppController::levelName, false);
         }
-        Lacquer_GameEvents::designEvents().push_back("matching_Level_" + t + "skip");
+        GameplayEvents::design(GameplayEvents::skipDesign(false, t));
     }
     Lacquer_AppController::levelName = next;
     lq::SceneManager::loadScene(SceneNames::kMatchingPlay);

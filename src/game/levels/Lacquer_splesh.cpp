@@ -1,19 +1,16 @@
 #include "game/levels/Lacquer_splesh.h"
 
-#include "game/adglue/Lacquer_GameEvents.h"
+#include "game/adglue/GameplayEvents.h"
 #include "game/levels/Lacquer_FadeSceneLoad.h"
 #include "game/levels/SceneNames.h"
 #include "game/state/Lacquer_AppController.h"
 #include "game/state/Lacquer_GameManager.h"
 #include "game/state/SavedKeys.h"
-#include "monetization/monetization_services.h"
 #include "platform/prefs.h"
 #include "platform/scenes.h"
 #include "platform/time.h"
 
 namespace {
-using monetization::MonetizationServices::Analytics;
-using monetization::MonetizationServices::AnalyticsType;
 constexpr const char* kFirstLevel = "01 puppy";
 }  // namespace
 
@@ -21,7 +18,7 @@ void Lacquer_splesh::describe(lq::TypeBuilder<Lacquer_splesh>& t) {
     t.field("spleshImageClid", &Lacquer_splesh::spleshImageClid).field("LoadingTime", &Lacquer_splesh::LoadingTime);
 }
 
-void Lacquer_splesh::start() { Analytics::sendEvent(AnalyticsType::GameDataProduction, {"Splash", "Start"}); }
+void Lacquer_splesh::start() { GameplayEvents::send(GameplayEvents::splash(GameplayEvents::kStart)); }
 
 void Lacquer_splesh::update() {
     if (done_) return;
@@ -35,6 +32,7 @@ void Lacquer_splesh::update() {
 }
 
 void Lacquer_splesh::moveOn() {
+    monetization::MonetizationServices::Ads::showBanner();
     lq::PlayerPrefs::setInt(SavedKeys::kFirsTimeAppOpen, 1);
     if (lq::SceneManager::activeSceneNumber() != 0) return;
     const bool firstTimeRoute = lq::PlayerPrefs::getInt(SavedKeys::kABmatchPlayOrDefalut) == 1 &&
@@ -42,9 +40,9 @@ void Lacquer_splesh::moveOn() {
     if (firstTimeRoute) {
         Lacquer_AppController::levelName = kFirstLevel;
         Lacquer_AppController::specialLevel = false;
-        Lacquer_GameEvents::designEvents().push_back(std::string("matching_lvl_") + kFirstLevel);
+        GameplayEvents::design(GameplayEvents::levelStartDesign(false, kFirstLevel));
     }
-    Analytics::sendEvent(AnalyticsType::GameDataProduction, {"Splash", "Complete"});
+    GameplayEvents::send(GameplayEvents::splash(GameplayEvents::kComplete));
     if (firstTimeRoute) Lacquer_FadeSceneLoad::fadeTo(SceneNames::kMatchingPlay);
     else Lacquer_FadeSceneLoad::fadeTo(2);
 }

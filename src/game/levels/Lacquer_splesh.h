@@ -4,12 +4,12 @@
 // Contract
 // - Start: "GameDataProduction" with "Splash", "Start".
 // - Every frame the fill t grows by frame time / LoadingTime and the bar image's fill is
-//   set to t; at the start of the first frame with t >= 1: "FirsTimeAppOpen" = 1; then,
+//   set to t; at the start of the first frame with t >= 1: ShowBanner, "FirsTimeAppOpen" = 1; then,
 //   only in scene number 0: with "ABmatchPlayOrDefalut" 1 and the game manager's
 //   FirsTimeMatchPlay set, level "01 puppy" (matching) is fade-loaded in the play scene;
 //   otherwise the main selection screen (scene 2). Either way "GameDataProduction" with
 //   "Splash", "Complete" first. It moves on once.
-// - LoadingTime <= 0 moves on at the first frame. The banner is not asked for yet.
+// - LoadingTime <= 0 moves on at the first frame.
 // - Main thread only.
 //
 // Scene fields: "spleshImageClid" (the bar's Image), "LoadingTime" (seconds).

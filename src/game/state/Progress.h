@@ -5,7 +5,7 @@
 // - Main thread only (they read and write the preferences store).
 // - "levelName" and "levelName1" never pass kMatchingLevelCount and "candy" never passes
 //   kSpecialLevelCount through these steps, so the level name tables can be indexed by
-//   them; a value already out of range (written elsewhere) is left as it is.
+//   them; a value already out of range (written elsewhere) waits for repairProgress.
 
 inline constexpr int kMatchingLevelCount = 34;
 inline constexpr int kSpecialLevelCount = 27;
@@ -13,6 +13,12 @@ inline constexpr int kSpecialLevelCount = 27;
 // On a store without "levelName1" (any value counts as present): writes "candy" = 1,
 // "levelName" = 1, "levelName1" = 1, in that order. Otherwise changes nothing.
 void writeFirstRunProgress();
+
+// A saved "levelName" or "levelName1" outside 1..kMatchingLevelCount, or "candy" outside
+// 1..kSpecialLevelCount (a text reads as 0), is put back at the nearest end of its range with
+// one warning line naming the key, what it held and what it holds now. Keys in range or never
+// written are left alone.
+void repairProgress();
 
 // "levelName" + 1 if it is below kMatchingLevelCount; then, on its own, the same for
 // "levelName1".

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "engine/device/DeviceSettings.h"
+#include "game/levels/DailyRewardCalendar.h"
+#include "game/levels/RewardManager.h"
+#include "game/levels/Lacquer_CoinSalePurchase.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
 #include "game/state/SavedKeys.h"
 #include "platform/log.h"
@@ -113,6 +117,96 @@ TEST_F(Coins, TheDailyRewardPays140ThenReturnsToTheMainSelection) {
     run(2.5);
     EXPECT_EQ(scene(), "Lacquer_03 ScreenSelection");
     EXPECT_EQ(keys(), "1 1 1 150");
+}
+
+// The calendar's panel shows only while today's prize waits; its claim stores the day and pays
+// 140 whole at once, a second tap pays nothing, and the main selection opens after the count.
+TEST_F(Coins, TheDailyCalendarPaysItsPrizeOnceADay) {
+    constexpr int kToday = 20820;
+    engine::deviceSettings().clockSeconds = int64_t{kToday} * 86400 + 3600;
+    const struct {
+        const char* what;
+        int lastDay;  // negative: never stored
+        bool shown;
+    } cases[] = {{"claimed yesterday", kToday - 1, true}, {"claimed today", kToday, false},
+                 {"first seen today", -1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshLaunch();
+        PlayerPrefs::deleteAll();
+        saved(1, 1, 1, 10);
+        if (c.lastDay >= 0) PlayerPrefs::setInt("DailyRewardDay", c.lastDay);
+        make("Lacquer_03 ScreenSelection");
+        GameObject::create("RewardManager").addComponent<RewardManager>();
+        panel->levelComplete = false;
+        panel->DailyReward = true;
+        auto* calendar = panel->gameObject().addComponent<DailyRewardCalendar>();
+        calendar->claimButton = GameObject::create("Claim");
+        calendar->coins = Ref<Lacquer_CoinAdding>(panel);
+        for (int day = 1; day <= 7; ++day) {
+            GameObject tile = GameObject::create("Day");
+            for (const char* part : {"Tick", "Today", "Amount"}) {
+                GameObject p = GameObject::create(part);
+                p.transform().setParent(tile.transform());
+            }
+            tile.transform().child(2).gameObject().addComponent<Text>();
+            calendar->days.push_back(tile);
+        }
+        engine.step();
+        EXPECT_EQ(panel->gameObject().activeSelf(), c.shown);
+        if (!c.shown) continue;
+        const Transform first = calendar->days[0].transform();
+        EXPECT_TRUE(first.child(1).gameObject().activeSelf()) << "today's frame";
+        EXPECT_EQ(calendar->days[6].transform().child(2).gameObject().getComponent<Text>()->text, "140");
+        log::Capture log;
+        calendar->Claim();
+        calendar->Claim();
+        EXPECT_EQ(PlayerPrefs::getInt(SavedKeys::kTotalCoin), 150) << "paid whole, once";
+        EXPECT_EQ(PlayerPrefs::getInt("DailyRewardDay"), kToday);
+        EXPECT_TRUE(log.contains("Getting Daily Rewarde Coins././././././ : 140"));
+        EXPECT_TRUE(log.contains("today's prize is taken"));
+        EXPECT_TRUE(first.child(0).gameObject().activeSelf()) << "the tick";
+        EXPECT_FALSE(calendar->claimButton.activeSelf());
+        run(4.5);
+        EXPECT_EQ(scene(), "Lacquer_03 ScreenSelection");
+        EXPECT_EQ(PlayerPrefs::getInt(SavedKeys::kTotalCoin), 150);
+    }
+    engine::resetDevice();
+}
+
+// The sale panel of a locked palette item: too few coins spend nothing and leave it locked;
+// enough opens the item, takes the price and closes the panel. A dialog while shown.
+TEST_F(Coins, APaletteItemIsSoldOnlyForItsWholePrice) {
+    const struct {
+        int balance;
+        int after;
+        bool opened;
+    } cases[] = {{99, 99, false}, {100, 0, true}, {250, 150, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.balance);
+        freshLaunch();
+        saved(1, 1, 1, c.balance);
+        open("Lacquer_06 FreeHand");
+        GameObject item = GameObject::create("Rose");
+        GameObject lock = GameObject::create("Lock");
+        lock.transform().setParent(item.transform());
+        GameObject shown = GameObject::create("Balance");
+        GameObject panelObject = GameObject::create("Sale");
+        auto* sale = panelObject.addComponent<Lacquer_CoinSalePurchase>();
+        sale->myCoinValue = 100;
+        sale->path = "Lacquer/FreeHand/Colors/";
+        sale->ObjectName = "Rose";
+        sale->RequestingObject = item;
+        sale->coinMinus = shown.addComponent<Text>();
+        EXPECT_TRUE(Lacquer_AppController::IsDialog);
+        sale->BuyItem();
+        EXPECT_EQ(PlayerPrefs::getInt(SavedKeys::kTotalCoin), c.after);
+        EXPECT_EQ(PlayerPrefs::getInt(SavedKeys::itemKey("Lacquer/FreeHand/Colors/", "Rose")), c.opened ? 1 : 0);
+        EXPECT_EQ(lock.activeSelf(), !c.opened);
+        EXPECT_EQ(panelObject.activeSelf(), !c.opened);
+        EXPECT_EQ(Lacquer_AppController::IsDialog, !c.opened);
+        EXPECT_EQ(sale->coinMinus->text, c.opened ? std::to_string(c.after) : "");
+    }
 }
 
 // Skipping a level by video: the newest level moves the progress on; an older one plays the

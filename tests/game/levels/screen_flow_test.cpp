@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "game/levels/DummySplashLoading.h"
+#include "game/levels/Lacquer_InGameLoadingScript.h"
 #include "game/levels/Lacquer_MainMenuButtons.h"
+#include "game/levels/Lacquer_SplashScript.h"
+#include "game/levels/Lacquer_firstTimeFalse.h"
+#include "game/levels/SplashLoadingDummy.h"
+#include "monetization/consent/PrivacyPolicyPanel.h"
 #include "game/levels/Lacquer_Play.h"
 #include "game/levels/Lacquer_splesh.h"
 #include "game/state/SavedKeys.h"
@@ -54,6 +60,97 @@ TEST_F(Screens, TheSplashFillsItsBarThenTakesOneOfTwoRoutes) {
         EXPECT_EQ(Lacquer_AppController::levelName, c.level);
         EXPECT_EQ(events(), "Splash,Start | Splash,Complete");
     }
+}
+
+// The splash parts that wait for the privacy policy: the objects show and the bar fills over
+// its time only once it is accepted (or at once when it was accepted before), then the menu
+// opens without a fade.
+TEST_F(Screens, TheSplashsBarWaitsForThePrivacyPolicy) {
+    for (const bool acceptedBefore : {false, true}) {
+        SCOPED_TRACE(acceptedBefore ? "accepted before" : "accepted on the splash");
+        freshLaunch();
+        PlayerPrefs::deleteAll();
+        open("Lacquer_Splash");
+        GameObject panelObject = GameObject::create("PrivacyPolicyPanel");
+        panelObject.setActive(false);
+        auto* panel = panelObject.addComponent<monetization::PrivacyPolicyPanel>();
+        if (acceptedBefore) panel->Accept();
+        GameObject hidden = GameObject::create("Logo");
+        hidden.setActive(false);
+        GameObject loader = GameObject::create("Loader");
+        loader.setActive(false);
+        loader.addComponent<SplashLoadingDummy>()->objsToActive = {hidden};
+        auto* dummy = loader.addComponent<DummySplashLoading>();
+        dummy->fillImage = GameObject::create("Bar").addComponent<Image>();
+        dummy->fillImage->fillAmount = 0;
+        dummy->loadingDuration = 1;
+        loader.setActive(true);
+        run(0.5);
+        if (!acceptedBefore) {
+            EXPECT_FALSE(hidden.activeSelf());
+            EXPECT_EQ(dummy->fillImage->fillAmount, 0);
+            panel->Accept();
+            run(0.5);
+        }
+        EXPECT_TRUE(hidden.activeSelf());
+        EXPECT_NEAR(dummy->fillImage->fillAmount, 0.5f, 0.05f);
+        EXPECT_EQ(scene(), "Lacquer_Splash");
+        run(0.6);
+        EXPECT_EQ(scene(), "Lacquer_02 Menu");
+    }
+}
+
+// The ads around the splash and the loading overlays: the banner half a second into the
+// splash, an MREC while an overlay shows outside the splash (and the banner in free hand),
+// the banner again when it goes.
+TEST_F(Screens, LoadingOverlaysBringTheirMrecAndTheBannerComesBack) {
+    int banners = 0;
+    monetization::MonetizationServices::Ads::OnBannerVisible = [&](auto status) {
+        banners += status == monetization::MonetizationServices::Ads::BannerStatus::Show;
+    };
+    const struct {
+        const char* scene;
+        bool mrec;
+        int bannersShown, bannersHidden;
+    } cases[] = {
+        {"Lacquer_Splash", false, 0, 1},
+        {"Lacquer_05 MatchingPlay", true, 0, 1},
+        {"Lacquer_06 FreeHand", true, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        open(c.scene);
+        monetization::AdsManager::MRecStatus = false;
+        banners = 0;
+        GameObject overlay = GameObject::create("Loading");
+        overlay.addComponent<Lacquer_InGameLoadingScript>();
+        EXPECT_EQ(monetization::AdsManager::MRecStatus.load(), c.mrec);
+        EXPECT_EQ(banners, c.bannersShown);
+        overlay.setActive(false);
+        EXPECT_FALSE(monetization::AdsManager::MRecStatus.load());
+        EXPECT_EQ(banners, c.bannersHidden);
+    }
+    banners = 0;
+    GameObject::create("SplashScript").addComponent<Lacquer_SplashScript>();
+    run(0.4);
+    EXPECT_EQ(banners, 0);
+    run(0.2);
+    EXPECT_EQ(banners, 1);
+    monetization::MonetizationServices::Ads::OnBannerVisible = nullptr;
+}
+
+// Objects of the first-time route stay hidden while its flag is on, and are left alone after.
+TEST_F(Screens, FirstTimeObjectsStayHiddenWhileTheFlagIsOn) {
+    open("Lacquer_05 MatchingPlay");
+    GameObject home = GameObject::create("Home");
+    GameObject::create("FirstTime").addComponent<Lacquer_firstTimeFalse>()->DeactiveObject = {home, {}};
+    Lacquer_GameManager::Instance->FirsTimeMatchPlay = true;
+    engine.step();
+    EXPECT_FALSE(home.activeSelf());
+    Lacquer_GameManager::Instance->FirsTimeMatchPlay = false;
+    home.setActive(true);
+    engine.step();
+    EXPECT_TRUE(home.activeSelf());
 }
 
 // With the gate shut a route fades to its target; with it open it goes through the loading

@@ -7,6 +7,7 @@
 
 #include "engine/prefs/PrefsStore.h"
 #include "game/state/SavedKeys.h"
+#include "platform/log.h"
 #include "platform/prefs.h"
 
 namespace {
@@ -54,6 +55,38 @@ TEST_F(Progress, FirstRunWritesOnesOnlyWhereLevelName1IsAbsent) {
         EXPECT_EQ(saved(), c.after);
     }
     EXPECT_EQ(PlayerPrefs::getInt(SavedKeys::kTotalCoin), 0);
+}
+
+// Saved progress out of range (a damaged store, an old build): each key back at the nearest
+// end of its range with one warning naming it; keys in range or absent stay as they are.
+TEST_F(Progress, ProgressOutOfRangeIsRepairedKeyByKey) {
+    const struct {
+        const char* name;
+        std::optional<int> levelName, levelName1, candy;
+        const char* after;
+        int warnings;
+    } cases[] = {
+        {"in range", 9, 34, 27, "9 34 27", 0},
+        {"zero", 0, 0, 0, "1 1 1", 3},
+        {"negative", -4, 5, 3, "1 5 3", 1},
+        {"past the end", 99, 99, 28, "34 34 27", 3},
+        {"absent keys stay absent", {}, 40, {}, "- 34 -", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::deleteAll();
+        store(c.levelName, c.levelName1, c.candy);
+        lq::log::Capture log;
+        repairProgress();
+        EXPECT_EQ(saved(), c.after);
+        EXPECT_EQ(static_cast<int>(log.lines().size()), c.warnings);
+    }
+    PlayerPrefs::deleteAll();
+    PlayerPrefs::setString(SavedKeys::kLevelName1, "twelve");
+    lq::log::Capture log;
+    repairProgress();
+    EXPECT_EQ(saved(), "- 1 -");
+    EXPECT_TRUE(log.contains("saved \"levelName1\" held 'twelve', outside 1..34; it is now 1"));
 }
 
 TEST_F(Progress, StepsAdvanceEachKeyOnItsOwnUpToItsBound) {

@@ -9,7 +9,10 @@
 #include "monetization/ads/admob/admob_units.h"
 #include "monetization/ads/applovin/applovin_units.h"
 #include "monetization/ads/ads_fixture.h"
+#include "monetization/runtime/TestAds.h"
 #include "monetization/runtime/preferences.h"
+#include "platform/sdk/admob.h"
+#include "sdk/admob/admob_stand_in.h"
 #include "sdk/ads/ad_screen.h"
 
 namespace monetization::test {
@@ -156,6 +159,28 @@ TEST_F(AdsThreaded, NoRewardedAdReadyIsAToastAndNoReward) {
     EXPECT_TRUE(log_.contains("toast: Video Ad not Available!"));
 }
 
+TEST_F(AdsThreaded, TheTestScreenCountsEachRewardAndDropsOneForAScreenThatHasGone) {
+    set("applovin.rewardDelay", "0.3");
+    set("applovin.reward", "afterClose");
+    startAds();
+    lq::GameObject screen = lq::GameObject::create("TestAds");
+    auto* testAds = screen.addComponent<TestAds>();
+    lq::GameObject label = lq::GameObject::create("RewardCounter");
+    testAds->RewardCounter = label.addComponent<lq::Text>();
+    const std::string loadedAd = R"("callback":"OnAdLoadedEvent","format":"rewarded")";
+    const std::string hidden = R"("callback":"OnAdHiddenEvent","format":"rewarded")";
+    const std::string reward = R"("callback":"OnAdReceivedRewardEvent")";
+    for (int shown = 1; shown <= 3; ++shown) {
+        ASSERT_TRUE(until([&] { return count("applovin", loadedAd) >= shown; }));
+        testAds->ShowRewarded();
+        ASSERT_TRUE(until([&] { return count("applovin", hidden) == shown; }));
+        if (shown == 3) lq::GameObject::destroy(screen);  // left before its reward arrives
+        ASSERT_TRUE(until([&] { return count("applovin", reward) == shown; }));
+        frames(2);
+        EXPECT_EQ(label.getComponent<lq::Text>()->text, "Reward Count : " + std::to_string(std::min(shown, 2)));
+    }
+}
+
 // ---------------------------------------------------------------- banners
 
 TEST_F(AdsThreaded, TheCollapsibleBannerHandsOverToTheMaxBanner) {
@@ -246,18 +271,82 @@ TEST_F(AdsThreaded, NoAppOpenAdRightAfterAnotherFullScreenAdOrWithItsNetworkDown
     EXPECT_FALSE(recorded("applovin", R"("call":"showAppOpenAd")"));
 }
 
+// The app leaves for the background while an interstitial is up: coming back asks for an
+// app-open ad, which the interstitial's guard refuses, and the completion runs once.
+TEST_F(AdsThreaded, BackFromTheBackgroundDuringAShowNoAppOpenAdFollows) {
+    startAds();
+    ASSERT_TRUE(loaded("applovin", "appOpen"));
+    seconds(10.5);
+    int completions = 0;
+    AdsManager::showInterstitial("level_end", [&] { ++completions; });
+    ASSERT_TRUE(until([] { return lq::sdk::ads::AdScreen::fullScreenUp(); }, 2));
+    lq::admob::reportAppState(lq::admob::AppState::Background);
+    seconds(0.5);
+    lq::admob::reportAppState(lq::admob::AppState::Foreground);
+    ASSERT_TRUE(until([] { return recorded("applovin", R"("callback":"OnAdHiddenEvent","format":"interstitial")"); }, 3));
+    seconds(1);
+    EXPECT_TRUE(log_.contains("[Admob] AppStateChanged: Foreground"));
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(recorded("applovin", R"("call":"showAppOpenAd")"));
+}
+
+// The app-open ad's load answers while the app is in the background; coming back shows it.
+TEST_F(AdsThreaded, ALoadAnsweredInTheBackgroundIsShownOnTheWayBack) {
+    set("applovin.appOpen.fillDelay", "1");
+    startAds();
+    lq::admob::reportAppState(lq::admob::AppState::Background);
+    ASSERT_TRUE(loaded("applovin", "appOpen"));
+    EXPECT_FALSE(recorded("applovin", R"("call":"showAppOpenAd")"));
+    lq::admob::reportAppState(lq::admob::AppState::Foreground);
+    EXPECT_TRUE(until([] {
+        return recorded("applovin", R"("call":"showAppOpenAd","format":"appOpen","adUnitId":"max-open","placement":"on_app_pause")");
+    }, 2));
+}
+
 // ---------------------------------------------------------------- retries
+
+TEST_F(AdsThreaded, AnExpiredAdmobAppOpenAdIsNotShownAndAskingForOneLoadsAFreshOne) {
+    struct Case {
+        double heldFor;  // seconds since the ad loaded
+        bool shown;
+    };
+    const Case cases[] = {{1, true}, {2.5, false}};
+    const std::string load = R"("call":"load","format":"appOpen")";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heldFor);
+        TearDown();
+        SetUp();
+        set("admob.appOpen.expiresAfter", "2");
+        set("applovin.ready", "false");
+        startAds();
+        ASSERT_TRUE(loaded("admob", "appOpen"));
+        seconds(c.heldFor);
+        RemoteConfigManager::addOrUpdateValue("AdmobAppOpen", true);
+        AdsManager::showAppOpen();
+        frames(30);
+        EXPECT_EQ(recorded("admob", R"("call":"show","format":"appOpen")"), c.shown);
+        EXPECT_EQ(count("admob", load), c.shown ? 1 : 2) << "an expired ad is replaced";
+        if (c.shown) continue;
+        seconds(1.5);  // the fresh ad, well within its life
+        AdsManager::showAppOpen();
+        EXPECT_TRUE(until([] { return recorded("admob", R"("call":"show","format":"appOpen")"); }, 2));
+    }
+}
 
 TEST(ApplovinInterstitial, RetriesWaitTwiceAsLongEachTimeUpToAMinuteAndAHalf) {
     const std::pair<int, float> cases[] = {{1, 2}, {2, 4}, {3, 8}, {4, 16}, {5, 32}, {6, 64}, {7, 64}, {20, 64}};
     for (auto [failures, seconds] : cases) EXPECT_EQ(ApplovinInterstitial::retryDelay(failures), seconds) << failures;
 }
 
-std::vector<double> callTimes(const char* sdk, const std::string& call) {
+// When the SDK's record has each call (or callback) of that name (and format, when given),
+// in real seconds.
+std::vector<double> callTimes(const char* sdk, const std::string& call, const char* kind = "call",
+                              const std::string& format = "") {
     std::vector<double> times;
     for (const std::string& line : lq::sdk::Records::lines(sdk)) {
         const auto j = nlohmann::json::parse(line);
-        if (j.value("call", "") == call) times.push_back(j["realTime"].get<double>());
+        if (j.value(kind, "") == call && (format.empty() || j.value("format", "") == format))
+            times.push_back(j["realTime"].get<double>());
     }
     return times;
 }
@@ -269,8 +358,12 @@ TEST_F(AdsThreaded, FailedMaxLoadsAreRetriedAfterTheirBackoff) {
     seconds(9);
     const std::vector<double> loads = callTimes("applovin", "loadInterstitial");
     ASSERT_EQ(loads.size(), 3u) << "the first load and two retries";
-    EXPECT_NEAR(loads[1] - loads[0], 2, 0.1);
-    EXPECT_NEAR(loads[2] - loads[1], 4, 0.1);
+    // Each retry counts from the failure's arrival (an SDK thread starved by a busy machine
+    // answers late, and the wait starts then).
+    const std::vector<double> failures = callTimes("applovin", "OnAdLoadFailedEvent", "callback", "interstitial");
+    ASSERT_GE(failures.size(), 2u);
+    EXPECT_NEAR(loads[1] - failures[0], 2, 0.1);
+    EXPECT_NEAR(loads[2] - failures[1], 4, 0.1);
     EXPECT_EQ(callTimes("applovin", "loadRewardedAd").size(), 2u) << "one retry until an ad was ready";
 }
 
