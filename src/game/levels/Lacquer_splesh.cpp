@@ -6,6 +6,7 @@
 #include "game/state/Lacquer_AppController.h"
 #include "game/state/Lacquer_GameManager.h"
 #include "game/state/SavedKeys.h"
+#include "monetization/monetization_services.h"
 #include "platform/prefs.h"
 #include "platform/scenes.h"
 #include "platform/time.h"
