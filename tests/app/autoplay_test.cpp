@@ -151,6 +151,17 @@ TEST_F(Autoplay, AnswersTheFirstLaunchPanelsAndFinishesTheLevel) {
     EXPECT_EQ(errors(log_), std::vector<std::string>{});
 }
 
+// The brush paints where the nail is drawn on a tall phone and on a tablet too, so the bot's
+// strokes over the shown nail reveal both layers of every finger.
+TEST_F(Autoplay, FinishesALevelOnEveryScreenShape) {
+    for (const char* screen : {"1080x2340", "1536x2048"}) {
+        SCOPED_TRACE(screen);
+        log_.clear();
+        EXPECT_EQ(run({"--headless", "--screen", screen, "--autoplay", "Special/27 unicorntwo"}), kExitOk);
+        EXPECT_EQ(errors(log_), std::vector<std::string>{});
+    }
+}
+
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), {}};
