@@ -54,6 +54,7 @@ Progress ScreenBot::poll() {
         return Progress::Failed;
     }
     noteScreen();
+    if (finished_) return Progress::Done;
     if (shotAt_ && Time::time() >= *shotAt_) {
         shotAt_.reset();
         char name[16];
@@ -79,6 +80,7 @@ void ScreenBot::noteScreen() {
     const uint64_t key = (static_cast<uint64_t>(loader.generation) << 32) | loader.index;
     const std::string name = SceneManager::activeSceneName();
     if (!Lacquer_FadeSceneLoad::Instance || (name == screen_ && key == screenKey_)) return;
+    finished_ = levelComplete_ && levelsDone_ >= settings_.levels;
     screen_ = name;
     screenKey_ = key;
     ++screens_;
@@ -88,7 +90,7 @@ void ScreenBot::noteScreen() {
     reward_.reset();
     levelComplete_ = false;
     log::info("autoplay: screen " + name + at());
-    if (!settings_.shotDir.empty()) shotAt_ = Time::time() + kShotDelaySeconds;
+    if (!settings_.shotDir.empty() && !finished_) shotAt_ = Time::time() + kShotDelaySeconds;
 }
 
 bool ScreenBot::tapWhenShown(GameObject target, double settle) {

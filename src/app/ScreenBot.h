@@ -19,6 +19,8 @@
 //   the level bot's shots of level K under "level-K/".
 // - Failure: the level bot's, or "stuck on <screen> (no progress for N s)" when a screen
 //   neither changes nor lets the bot act for stuckSeconds.
+// - A reward moment ends when the next level has started, or when another screen shows
+//   first (the coin panel's way on): after the last level, the run is then done.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<AutoPlayer> player_;
     std::unique_ptr<RewardPlayer> reward_;
     bool levelComplete_ = false;
+    bool finished_ = false;  // the last level's reward moment is over
     GameObject shown_;  // the button last found shown, and since when
     double shownSince_ = 0;
     std::optional<TouchPath> tap_;
