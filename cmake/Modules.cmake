@@ -2,7 +2,8 @@
 # New files are picked up without editing any CMake file (CONFIGURE_DEPENDS).
 # A folder named web/ holds the browser's side of a platform piece: its files are built only
 # for the browser, where they stand in for the files listed in LQ_NATIVE_ONLY.
-set(LQ_NATIVE_ONLY app/Window.cpp engine/prefs/SqlitePrefsStore.cpp sdk/common/worker.cpp)
+set(LQ_NATIVE_ONLY app/Window.cpp engine/photos/PhotoThread.cpp engine/prefs/SqlitePrefsStore.cpp
+    sdk/common/worker.cpp)
 
 function(lq_module name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")

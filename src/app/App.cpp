@@ -27,6 +27,7 @@
 #include "game/levels/SceneNames.h"
 #include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/state/Lacquer_AppController.h"
+#include "monetization/runtime/dispatcher.h"
 #include "platform/log.h"
 #include "platform/photos.h"
 #include "platform/random.h"
@@ -97,17 +98,21 @@ int runHeadless(engine::Engine& engine, const Options& options, const std::optio
 
 // What a run holds beyond runProgram's frame: the page front end leaves that frame for good
 // (the browser runs the loop, and the frame's objects are destroyed on the way out) with the
-// engine and the stand-ins running. Every return after the engine starts ends them.
+// engine and the stand-ins running. Every return after the engine starts ends them, in this
+// order: the stand-ins' threads first (they draw with the engine and enqueue into the
+// dispatcher), then the runtime, the engine, and last the dispatcher.
 struct RunningGame {
+    std::optional<monetization::ThreadDispatcher::Owner> dispatcher;
     std::unique_ptr<engine::Engine> engine;
     bool standIns = false;
     int end(int code) {
         if (standIns) {
-            sdk::stopStandIns();  // before the engine, as the stand-ins draw with it
+            sdk::stopStandIns();
             stopRuntime();
         }
         standIns = false;
         engine.reset();
+        dispatcher.reset();
         return code;
     }
 };
@@ -145,6 +150,7 @@ int runProgram(const std::vector<std::string>& args) {
     engine::EngineConfig config;
     config.realTime = !options->headless;
     static RunningGame running;
+    running.dispatcher.emplace();
     running.engine = std::make_unique<engine::Engine>(config);
     engine::Engine& engine = *running.engine;
     // Handles kept by an earlier run in this process would name objects of this run's world.

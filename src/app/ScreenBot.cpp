@@ -54,7 +54,7 @@ Progress ScreenBot::poll() {
         return Progress::Failed;
     }
     if (noteScreen()) return Progress::Done;
-    if (shotAt_ && Time::time() >= *shotAt_) {
+    if (shotAt_ && Time::unscaledTime() >= *shotAt_) {
         shotAt_.reset();
         char name[16];
         std::snprintf(name, sizeof name, "%02d-", screens_);
@@ -64,12 +64,12 @@ Progress ScreenBot::poll() {
         if (tap_->step(input->queue(), k_++) == Progress::Running) return Progress::Running;
         tap_.reset();
     }
-    if (Time::time() - lastProgress_ > settings_.stuckSeconds) {
+    if (Time::unscaledTime() - lastProgress_ > settings_.stuckSeconds) {
         error_ = "stuck on " + screen_ + " (no progress for " + std::to_string(static_cast<int>(settings_.stuckSeconds)) +
                  " s)";
         return Progress::Failed;
     }
-    if (Time::time() < waitUntil_) return Progress::Running;
+    if (Time::unscaledTime() < waitUntil_) return Progress::Running;
     return act();
 }
 
@@ -85,13 +85,13 @@ bool ScreenBot::noteScreen() {
     screen_ = name;
     screenKey_ = key;
     ++screens_;
-    screenSince_ = lastProgress_ = Time::time();
-    waitUntil_ = Time::time() + kLookSeconds;
+    screenSince_ = lastProgress_ = Time::unscaledTime();
+    waitUntil_ = Time::unscaledTime() + kLookSeconds;
     player_.reset();
     reward_.reset();
     levelComplete_ = false;
     log::info("autoplay: screen " + name + at());
-    if (!settings_.shotDir.empty()) shotAt_ = Time::time() + kShotDelaySeconds;
+    if (!settings_.shotDir.empty()) shotAt_ = Time::unscaledTime() + kShotDelaySeconds;
     return false;
 }
 
@@ -102,17 +102,17 @@ bool ScreenBot::tapWhenShown(GameObject target, double settle) {
     }
     if (!(shown_ == target)) {
         shown_ = target;
-        shownSince_ = Time::time();
+        shownSince_ = Time::unscaledTime();
     }
-    if (Time::time() - shownSince_ < kShownSeconds) return false;
+    if (Time::unscaledTime() - shownSince_ < kShownSeconds) return false;
     const Button* button = target.getComponent<Button>();
     if (button && !button->interactable) return false;
     const std::optional<Vec2> p = engine::screenPositionOf(target);
     if (!p || !onScreen(*p)) return false;
     tap_ = TouchPath::tap(*p);
     k_ = 0;
-    waitUntil_ = Time::time() + settle;
-    lastProgress_ = Time::time();
+    waitUntil_ = Time::unscaledTime() + settle;
+    lastProgress_ = Time::unscaledTime();
     return true;
 }
 
@@ -143,14 +143,14 @@ Progress ScreenBot::playLevel() {
         const Progress progress = player_->poll();
         if (progress == Progress::Failed) error_ = player_->error();
         if (progress != Progress::Done) {
-            lastProgress_ = Time::time();
+            lastProgress_ = Time::unscaledTime();
             return progress;
         }
         levelComplete_ = true;
         ++levelsDone_;
         log::info("autoplay: level " + std::to_string(levelsDone_) + " of " + std::to_string(settings_.levels) +
                   " complete" + at());
-        waitUntil_ = Time::time() + kLookSeconds;
+        waitUntil_ = Time::unscaledTime() + kLookSeconds;
         return Progress::Running;
     }
     // The coin panel, where a level ends with one, is collected once it is up; the reward
@@ -158,15 +158,23 @@ Progress ScreenBot::playLevel() {
     if (tapWhenShown(named("NoThanks"), 2)) return Progress::Running;
     if (!reward_) reward_ = std::make_unique<RewardPlayer>(levelsDone_ % 2 == 1, settings_.shotDir, levelsDone_);
     const Progress progress = reward_->poll();
-    lastProgress_ = Time::time();
+    lastProgress_ = Time::unscaledTime();
     if (progress == Progress::Failed) error_ = reward_->error();
     if (progress == Progress::Done && levelsDone_ >= settings_.levels) return Progress::Done;
     return progress == Progress::Failed ? Progress::Failed : Progress::Running;
 }
 
+// Waits and the stuck check run on real time: the game's clock stops while a consent form or
+// a full-screen ad covers it.
 Progress ScreenBot::act() {
+    if (const GameObject consent = named("ConsentButton"); consent && consent.activeInHierarchy()) {
+        tapWhenShown(consent);
+        return Progress::Running;
+    }
     if (screen_ == SceneNames::kMatchingPlay) return playLevel();
-    if (screen_ == SceneNames::kMenu) tapWhenShown(named("Play"));
+    // A fresh install's splash waits for the privacy policy; the bot accepts it as a player would.
+    if (screen_ == SceneNames::kSplash) tapWhenShown(named("AcceptButton"));
+    else if (screen_ == SceneNames::kMenu) tapWhenShown(named("Play"));
     else if (screen_ == SceneNames::kScreenSelection) {
         // The daily reward's panel covers the modes until its prize is claimed.
         if (named("DailyReward")) tapWhenShown(named("Claim"));

@@ -19,6 +19,19 @@
 #include "examples/DemoSurvivor.h"
 #include "examples/DemoTone.h"
 #include "game/adglue/AdsTimerAndCallBack.h"
+#include "game/adglue/FirebaseInitialize.h"
+#include "game/adglue/Lacquer_AdTimerIndicationScript.h"
+#include "game/adglue/Lacquer_IdleScreenBanner.h"
+#include "game/adglue/Lacquer_DialogueBanner.h"
+#include "game/adglue/Lacquer_BiggBanner.h"
+#include "game/adglue/Lacquer_ShowBigBanner.h"
+#include "game/adglue/Lacquer_HideBanners.h"
+#include "game/adglue/Lacquer_BiggBannerFree.h"
+#include "game/adglue/Lacquer_nativeHideShow.h"
+#include "game/adglue/Lacquer_IdolAdOnOff.h"
+#include "game/adglue/NativeAdController.h"
+#include "game/adglue/Lacquer_SimpleAdsCaller.h"
+#include "game/adglue/Lacquer_AbtestImplementation.h"
 #include "game/adglue/Lacquer_GameEvents.h"
 #include "game/adglue/RewardAdLoading.h"
 #include "game/adglue/ShowAdsLoading.h"
@@ -45,6 +58,7 @@
 #include "game/levels/Lacquer_FadeSceneLoad.h"
 #include "game/levels/Lacquer_LoadingScripts.h"
 #include "game/levels/Lacquer_splesh.h"
+#include "game/levels/SplashLoadingDummy.h"
 #include "game/levels/Lacquer_Play.h"
 #include "game/levels/Lacquer_MainMenuButtons.h"
 #include "game/levels/Lacquer_CasualSelect.h"
@@ -59,7 +73,6 @@
 #include "game/levels/Lacquer_InGameLoadingScript.h"
 #include "game/levels/Lacquer_SplashScript.h"
 #include "game/levels/Lacquer_firstTimeFalse.h"
-#include "game/levels/SplashLoadingDummy.h"
 #include "game/adglue/Lacquer_AdsDefination.h"
 #include "game/state/Lacquer_CameraFit.h"
 #include "game/levels/Lacquer_CoinSalePurchase.h"
@@ -92,9 +105,11 @@
 #include "monetization/ads/RewardedAdAdapter.h"
 #include "monetization/consent/ConsentPreferencesButton.h"
 #include "monetization/consent/PrivacyPolicyPanel.h"
+#include "monetization/runtime/EventSystemEnabler.h"
 #include "monetization/runtime/InternetPanelObject.h"
 #include "monetization/runtime/MonetizationDebugger.h"
 #include "monetization/runtime/MonetizationRunner.h"
+#include "monetization/runtime/TestAds.h"
 #include "sdk/device/DeviceToast.h"
 #include "sdk/ump/UmpConsentForm.h"
 #include "platform/drawing.h"
@@ -233,6 +248,19 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_AdsDefination>("Lacquer_AdsDefination");
     registry.add<Lacquer_CameraFit>("Lacquer_CameraFit");
     registry.add<Lacquer_GameEvents>("Lacquer_GameEvents");
+    registry.add<FirebaseInitialize>("FirebaseInitialize");
+    registry.add<Lacquer_AdTimerIndicationScript>("Lacquer_AdTimerIndicationScript");
+    registry.add<Lacquer_IdleScreenBanner>("Lacquer_IdleScreenBanner");
+    registry.add<Lacquer_DialogueBanner>("Lacquer_DialogueBanner");
+    registry.add<Lacquer_BiggBanner>("Lacquer_BiggBanner");
+    registry.add<Lacquer_ShowBigBanner>("Lacquer_ShowBigBanner");
+    registry.add<Lacquer_HideBanners>("Lacquer_HideBanners");
+    registry.add<Lacquer_BiggBannerFree>("Lacquer_BiggBannerFree");
+    registry.add<Lacquer_nativeHideShow>("Lacquer_nativeHideShow");
+    registry.add<Lacquer_IdolAdOnOff>("Lacquer_IdolAdOnOff");
+    registry.add<NativeAdController>("NativeAdController");
+    registry.add<Lacquer_SimpleAdsCaller>("Lacquer_SimpleAdsCaller");
+    registry.add<Lacquer_AbtestImplementation>("Lacquer_AbtestImplementation");
 
     // Monetization runtime (its host object "MonetizationObject")
     registry.add<monetization::MonetizationRunner>("MonetizationRunner");
@@ -242,6 +270,8 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<monetization::MonetizationDebugger>("MonetizationDebugger");
     registry.add<monetization::PrivacyPolicyPanel>("PrivacyPolicyPanel");
     registry.add<monetization::ConsentPreferencesButton>("ConsentPreferencesButton");
+    registry.add<monetization::TestAds>("TestAds");
+    registry.add<monetization::EventSystemEnabler>("EventSystemEnabler");
 
     // SDK stand-ins' own screens
     registry.add<lq::device::DeviceToast>("DeviceToast");

@@ -78,6 +78,8 @@ class EventSystem {
 public:
     static constexpr float kDragThreshold = 10;  // pixels
 
+    // Whether a UI event dispatcher is running: the engine's input has been installed.
+    static bool active();
     // Whether the UI hit test finds any element at the mouse position, now.
     static bool isPointerOverGameObject();
     static GameObject currentSelectedGameObject();

@@ -8,6 +8,7 @@
 #include "sdk/common/clock.h"
 #include "sdk/common/records.h"
 #include "sdk/common/settings.h"
+#include "sdk/common/worker.h"
 #include "sdk/adjust/adjust_stand_in.h"
 #include "sdk/appmetrica/appmetrica_stand_in.h"
 #include "sdk/device/device_stand_in.h"
@@ -73,6 +74,7 @@ void startStandIns(const StandInsStart& start) {
 
 void stopStandIns() {
     stopThreads();
+    Worker::stopAll();
     SdkClock::undrive();
 }
 

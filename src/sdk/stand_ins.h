@@ -19,8 +19,9 @@ struct StandInsStart {
 // Resets every stand-in, registers every section, reads the settings file (falling back to the defaults, see
 // sdk/common/settings.h) and opens the run's records.
 void startStandIns(const StandInsStart& start);
-// The run is over: pending callbacks are dropped (a running one is waited for), the records
-// stay, and the stand-ins' clock goes back to the wall clock.
+// The run is over: pending callbacks are dropped (a running one is waited for), every
+// stand-in's thread ends (a later call starts it again), the records stay, and the
+// stand-ins' clock goes back to the wall clock. When it returns no stand-in job runs.
 void stopStandIns();
 
 }  // namespace lq::sdk

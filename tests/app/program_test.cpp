@@ -6,11 +6,13 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 #include "app/App.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/texture.h"
+#include "sdk/common/records.h"
 #include "ProgramRun.h"
 
 namespace lq::app {
@@ -109,6 +111,27 @@ expect-record firebase "call":"remoteConfig.setDefaults"
     std::ifstream in(out() / "firebase.jsonl");
     const std::string records{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(records.find(R"("sdk":"firebase","call":"remoteConfig.fetch")"), std::string::npos) << records;
+}
+
+// Runs that end in their first frames, the remote values' fetch on its way (answered at once
+// or still waiting): each ends cleanly, and no stand-in job of it runs once the program has
+// returned.
+TEST_F(ProgramThreaded, AnExitInTheFirstFramesWithAFetchInFlightEndsCleanly) {
+    int fetches = 0;
+    for (const char* fetchDelay : {"0", "0.02"})
+        for (const char* seconds : {"0.02", "0.05", "0.1"}) {
+            SCOPED_TRACE(std::string("fetch delay ") + fetchDelay + ", seconds " + seconds);
+            const auto settings = dir_.write(
+                "sdk.json", std::string(R"({"remoteConfig": {"fetchDelay": )") + fetchDelay +
+                                R"(}, "firebaseAnalytics": {"dependencyDelay": 0}})");
+            ASSERT_EQ(run({"--headless", "--sdk", settings.string(), "--seconds", seconds}), kExitOk);
+            const std::vector<std::string> atExit = sdk::Records::lines("firebase");
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            EXPECT_EQ(sdk::Records::lines("firebase"), atExit);
+            for (const std::string& line : atExit)
+                fetches += line.find(R"("call":"remoteConfig.fetch")") != std::string::npos;
+        }
+    EXPECT_GT(fetches, 0) << "no run reached the fetch";
 }
 
 TEST_F(Program, ABadSdkFileIsOneLineAndABadSdkLineFailsTheScript) {

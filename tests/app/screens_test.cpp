@@ -23,13 +23,16 @@ protected:
     static int saved(std::string_view key) { return PlayerPrefs::getInt(key); }
 };
 
-// From the splash through the main and matching selections into level 1, its reward moment,
-// level 2 and its reward moment, which opens level 3.
+// From the splash, its privacy panel and the consent form, through the main and matching
+// selections into level 1, its reward moment, level 2 and its reward moment, which opens level 3.
 TEST_F(Screens, AFreshInstallIsPlayedFromTheSplashIntoTheSecondLevel) {
+    firstLaunch = true;
     ASSERT_EQ(run({"--headless", "--autoplay", "--levels", "2"}), kExitOk);
     for (const char* screen : {"Lacquer_Splash", "Lacquer_03 ScreenSelection", "Lacquer_04 ScreenSelection 1"})
         EXPECT_TRUE(log_.contains(std::string("autoplay: screen ") + screen)) << screen;
     EXPECT_TRUE(log_.contains("autoplay: level 2 of 2 complete"));
+    EXPECT_EQ(PlayerPrefs::getInt("PFPrefs_PrivacyPolicy"), 1);
+    EXPECT_TRUE(PlayerPrefs::hasKey("IABTCF_TCString"));
     EXPECT_EQ(Lacquer_AppController::levelName, "03 curves");
     EXPECT_EQ(saved(SavedKeys::kLevelName1), 3);
     EXPECT_EQ(saved(SavedKeys::kTotalCoin), 300);

@@ -151,7 +151,8 @@ def dialog(name, title, message, buttons, active=False, extra=()):
     kids += list(extra) + list(buttons)
     return obj(name, FULL,
                [comp("CanvasGroup"), comp("Lacquer_DialogEnable"), comp("Lacquer_DialogueBaseClass",
-                                                                         panelUI=ref(body))],
+                                                                         panelUI=ref(body)),
+                comp("Lacquer_DialogueBanner")],
                [obj("Dim", FULL, [image(color=[0.3, 0.12, 0.25, 0.55])]),
                 obj("Body", rect((600, 640)), [image("Lacquer/UI/Panel")], kids, id=body)],
                active=active)
@@ -169,7 +170,7 @@ def exit_dialog(menu):
 
 
 def scene(objects):
-    return {"objects": objects}
+    return {"objects": objects + ad_objects()}
 
 
 def write(name, content):
@@ -183,8 +184,11 @@ def write(name, content):
 
 def splash():
     fill = ids("fill")
+    bar = ids("splash")
     return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
-        obj("Splash", None, [comp("Lacquer_splesh", spleshImageClid={"ref": fill, "type": "Image"}, LoadingTime=2.5)]),
+        obj("Splash", None, [comp("Lacquer_splesh", spleshImageClid={"ref": fill, "type": "Image"}, LoadingTime=2.5)],
+            id=bar, active=False),
+        obj("SplashGate", None, [comp("SplashLoadingDummy", objsToActive=[ref(bar)])]),
         canvas([
             background(1),
             obj("Logo", rect((520, 360), (0, 170)), [image("Lacquer/UI/Logo", raycast=False)]),
@@ -313,10 +317,11 @@ def main_selection():
     bar["children"][0]["id"] = home
     return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
         obj("Menu", None, [comp("Lacquer_MainMenuButtons", ExistPanel=ref(exitp), AllScene=True)], id=m),
+        obj("Banners", None, [comp("Lacquer_SimpleAdsCaller")]),
         obj("RewardManager", None, [comp("RewardManager")]),
         canvas([background(2), bar,
                 obj("Modes", rect((600, 820), (0, -20)), [], [match, special, free]),
-                daily_reward(), ex, fader()])])
+                daily_reward(), ex] + idle_ad() + [fader()])])
 
 
 # --- 3, 4 level selection -------------------------------------------------------------------
@@ -399,6 +404,8 @@ def selection(title, names, special, per_page, columns, bg):
     return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
         obj("Menu", None, [comp("Lacquer_MainMenuButtons", ExistPanel=ref(exitp), AllScene=True)], id=m),
         obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo")]),
+        obj("Banners", None, [comp("Lacquer_HideBanners")] +
+            ([comp("Lacquer_AbtestImplementation", isSpecialScreenSelection=True)] if special else [])),
         canvas([
             background(bg), bar,
             obj("Pages", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, 860], "anchoredPosition": [0, -50]},
@@ -412,7 +419,7 @@ def selection(title, names, special, per_page, columns, bg):
                 button("Prev", "Lacquer/UI/Icon Prev", rect((112, 112), (-250, 70), (0.5, 0)), [], id=prev),
                 obj("Dots", rect((300, 40), (0, 110), (0.5, 0)), [], dot_row, id=dots),
                 button("Next", "Lacquer/UI/Icon Next", rect((112, 112), (250, 70), (0.5, 0)), [], id=nxt)]),
-            poor, ex, fader()])])
+            poor, ex] + idle_ad() + [fader()])])
 
 
 # --- the rest ---------------------------------------------------------------------------------
@@ -432,7 +439,7 @@ SPECIAL = ["01 candynine", "02 candyeight", "03 candytwo", "04 candyone", "05 ca
 
 def loading():
     return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
-        obj("Loading", None, [comp("Lacquer_LoadingScripts")]),
+        obj("Loading", None, [comp("Lacquer_LoadingScripts"), comp("Lacquer_BiggBanner")]),
         canvas([background(3),
                 obj("Spinner", rect((140, 140), (0, 60)), [image("Lacquer/UI/Coin", raycast=False),
                                                            comp("Animator", controller="Lacquer/Animations/Spin")]),
@@ -459,6 +466,7 @@ def map_screen():
 
 def free_hand():
     objects = simple_screen("Free Hand", "Paint any nail as you like.", 5, lambda b: [call(b, "FreeStyleHome", int=2)])
+    objects.append(obj("Banners", None, [comp("Lacquer_SimpleAdsCaller", FreeStyleBanner=True)]))
     return scene(objects)
 
 
@@ -500,7 +508,8 @@ def level_end():
                 obj("Sparkle", rect((10, 10)), [], id=sparkle)], id=counter_row),
             video_button, no_thanks, coin, shrink]
     return obj("LevelEnd", FULL,
-               [comp("CanvasGroup"), comp("Lacquer_DialogEnable"), comp("Lacquer_DialogueBaseClass", panelUI=ref(body))],
+               [comp("CanvasGroup"), comp("Lacquer_DialogEnable"), comp("Lacquer_DialogueBaseClass", panelUI=ref(body)),
+                comp("Lacquer_DialogueBanner")],
                [obj("Dim", FULL, [image(color=[0.3, 0.12, 0.25, 0.55])]),
                 obj("Body", rect((600, 680)), [image("Lacquer/UI/Panel")], kids, id=body)],
                id=panel, active=False)
@@ -529,9 +538,74 @@ def patch_play():
     path = os.path.join(SCENES, "Lacquer_05 MatchingPlay.scene")
     with open(path) as f:
         content = json.load(f)
-    content["objects"] = [o for o in content["objects"] if o.get("name") not in PLAY_PARTS] + play_parts()
+    content["objects"] = [o for o in content["objects"] if o.get("name") not in PLAY_PARTS + AD_OBJECTS] + play_parts() + ad_objects()
     fit_play_camera(content["objects"])
+    report_level_events(content["objects"])
     write("Lacquer_05 MatchingPlay", content)
+
+
+# --- ads: pacing, remote settings, loading overlays, idle ad -------------------------------
+
+AD_OBJECTS = ["AdsTimer", "RemoteSettings", "AdsLoadingCanvas"]
+JOKES = os.path.join(ROOT, "content", "text", "idle_jokes.json")
+
+
+def spinner_panel(name, caption, spinner_id=None):
+    spin = obj("Spinner", rect((128, 128), (0, 40)), [image("Lacquer/UI/Spinner", raycast=False)])
+    if spinner_id:
+        spin["id"] = spinner_id
+    return obj(name, FULL, [image(color=[0.3, 0.12, 0.25, 0.7])],
+               [spin, obj("Caption", rect((600, 70), (0, -80)), [text(caption, 40, WHITE)])],
+               id=ids("panel"), active=False)
+
+
+def ad_objects():
+    """The game's ad pacing, its remote settings and the overlays around full-screen ads;
+    every scene has them last (drawn over the screen), the first ones survive scene loads."""
+    loading = spinner_panel("Loading", "Ad loading...")
+    circle = ids("circle")
+    reward = spinner_panel("RewardLoading", "Please wait...", circle)
+    return [obj("AdsTimer", None, [comp("AdsTimerAndCallBack")]),
+            obj("RemoteSettings", None, [comp("FirebaseInitialize")]),
+            obj("AdsLoadingCanvas", None,
+                [comp("Canvas"), comp("CanvasScaler", referenceResolution=[720, 1280], matchWidthOrHeight=0),
+                 comp("ShowAdsLoading", Loading=ref(loading["id"])),
+                 comp("RewardAdLoading", rewardLoadingPanel=ref(reward["id"]), rotatingCircle=ref(circle))],
+                [loading, reward])]
+
+
+def idle_ad():
+    """The idle countdown badge and the idle screen; off during the first launch."""
+    with open(JOKES) as f:
+        jokes = json.load(f)
+    holder, screen, card = ids("idle"), ids("idlescreen"), ids("card")
+    heading, line, timer_text = ids("heading"), ids("line"), ids("count")
+    badge = obj("Badge", rect((150, 150), (-30, -270), (1, 1), (1, 1)), [image("Lacquer/UI/Timer Badge", raycast=False)],
+                [obj("Count", rect((150, 80), (0, -8)), [text("0:03", 44, ROSE)], id=timer_text)], active=False)
+    idle_screen = obj(
+        "IdleScreen", FULL,
+        [comp("CanvasGroup"), image(color=[0.3, 0.12, 0.25, 0.6]), click_sound(),
+         comp("Button", onClick=[call(screen, "OnClickIdleBannerScreen"), call(screen, "ClosePanel"),
+                                 call(holder, "AdTimerStartAgain")]),
+         comp("Lacquer_DialogueBaseClass", panelUI=ref(card)),
+         comp("Lacquer_IdleScreenBanner", fadeScreenCanvasGroup={"ref": screen, "type": "CanvasGroup"},
+              jokeHeading={"ref": heading, "type": "Text"}, jokeLine={"ref": line, "type": "Text"}, jokes=jokes)],
+        [obj("Card", rect((600, 420), (0, -160)), [image("Lacquer/UI/Panel", raycast=False)], [
+            obj("Heading", rect((520, 90), (0, -70), (0.5, 1), (0.5, 1)), [text("", 44, ROSE)], id=heading),
+            obj("Line", rect((520, 180), (0, -190), (0.5, 1), (0.5, 1)), [text("", 32, SOFT, 4, False)], id=line),
+            obj("Hint", rect((520, 50), (0, 30), (0.5, 0), (0.5, 0)), [text("tap to go on", 26, SOFT, 4, False)])],
+            id=card)],
+        id=screen, active=False)
+    timer = obj("IdleAd", FULL, [comp("Lacquer_AdTimerIndicationScript", countDownText={"ref": timer_text, "type": "Text"},
+                                      idleBannerScreen=ref(screen))], [badge, idle_screen], id=holder)
+    return [timer, obj("IdleAdSwitch", None, [comp("Lacquer_IdolAdOnOff", IdolAd_Obj=ref(holder))])]
+
+
+def report_level_events(objects):
+    for o in objects:
+        for c in o.get("components", []):
+            if c["type"] == "Lacquer_GameEvents":
+                c.setdefault("fields", {}).update(isPrgessionStart=True, isProgressionComplete=True)
 
 
 def main():

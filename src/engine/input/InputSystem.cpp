@@ -102,6 +102,8 @@ bool Input::getKeyUp(KeyCode key) {
     return f && f->keyUp(key);
 }
 
+bool EventSystem::active() { return engine::InputSystem::current() != nullptr; }
+
 bool EventSystem::isPointerOverGameObject() {
     return !engine::raycastTargets(Input::mousePosition()).empty();
 }

@@ -4,18 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <ctime>
-#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/device/DeviceSettings.h"
+#include "engine/photos/PhotoThread.h"
 #include "platform/log.h"
 #include "platform/photos.h"
 
@@ -25,82 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// One worker thread; each job returns what the main thread runs once it is done.
-class PhotoThread {
-public:
-    using Job = std::function<std::function<void()>()>;
-
-    ~PhotoThread() {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_all();
-        if (thread_.joinable()) thread_.join();
-    }
-
-    void post(Job job) {
-        std::lock_guard lock(mutex_);
-        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-        jobs_.push_back(std::move(job));
-        ++pending_;
-        wake_.notify_all();
-    }
-
-    void wait() {
-        std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return pending_ == 0; });
-    }
-
-    void deliver() {
-        std::vector<std::function<void()>> ready;
-        {
-            std::lock_guard lock(mutex_);
-            ready.swap(ready_);
-        }
-        for (auto& callback : ready)
-            if (callback) callback();
-    }
-
-    void drop() {
-        wait();
-        std::lock_guard lock(mutex_);
-        ready_.clear();
-    }
-
-    bool busy() {
-        std::lock_guard lock(mutex_);
-        return pending_ > 0 || !ready_.empty();
-    }
-
-private:
-    void run() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;  // stopping with nothing left
-            Job job = std::move(jobs_.front());
-            jobs_.pop_front();
-            lock.unlock();
-            std::function<void()> done = job();
-            lock.lock();
-            ready_.push_back(std::move(done));
-            --pending_;
-            idle_.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_, idle_;
-    std::deque<Job> jobs_;
-    std::vector<std::function<void()>> ready_;
-    int pending_ = 0;
-    bool stop_ = false;
-    std::thread thread_;
-};
-
-PhotoThread& photoThread() {
-    static PhotoThread thread;
+engine::PhotoThread& photoThread() {
+    static engine::PhotoThread thread;
     return thread;
 }
 

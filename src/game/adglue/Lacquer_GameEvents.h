@@ -1,13 +1,26 @@
 #pragma once
-// The play scene's gameplay event component: names the steps on each finger as design
-// events.
+// The play scene's gameplay events: the level's start and completion, and the steps on each
+// finger as GameAnalytics design events (ids and paths: GameplayEvents.h).
 //
-// First, minimal version: registration as Instance when it starts, the level number taken
-// there, and the two step events the paint surfaces send. The GameAnalytics SDK is not
-// reached yet: each design event id is recorded in designEvents() instead. Not implemented
-// yet: the progression events, the start and disable events.
+// Contract
+// - Start: registers as Instance; with isDesignEventShowingOnStart sends DesignEventStart;
+//   with isPrgessionStart takes Lvl (the first two characters of the level name), logs
+//   "Match Level Started" / "Special Level Started" + Lvl, sends the progression start
+//   ("matching_Level" / "special_Level" + Lvl) and "GameDataProduction" with "Modes", mode,
+//   "Gameplay", "Lvl_" + Lvl, "Start". Lvl is taken at start in any case.
+// - ProgressionComplete(), only with isProgressionComplete: the same for the completion
+//   ("Match Level Completed" / "Special Level Completed", progression complete, "Complete");
+//   a failure on the way is logged with its message.
+// - Disabled with isDesingEventComplateOnDisable: sends DesignEventComplete.
+// - The finger events: "prefix" is "match_L", or for a special level "spcl_L" (SubmitEvents:
+//   "spcil_L"); "without spaces" removes every space.
+// - Main thread only.
 //
-// Scene fields: none yet. Main thread only.
+// Scene fields: "DesignEventStart", "DesignEventComplete" (strings), "isPrgessionStart",
+// "isProgressionComplete", "isDesingEventComplateOnDisable", "isDesignEventShowingOnStart"
+// (bools). Handlers: "SubmitEvents", "SubmitEventsFinger", "SubmitEventsWitoutFinger",
+// "SubmitEventsFingerFreeStlye", "SubmitEventsFreeStyle", "DesignEventWithStr" (string),
+// "DesignEventCompleteFun", "ProgressionComplete".
 #include <string>
 #include <vector>
 
@@ -18,27 +31,35 @@ class Lacquer_GameEvents : public lq::Component {
 public:
     static void describe(lq::TypeBuilder<Lacquer_GameEvents>& t);
     void start() override;
+    void onDisable() override;
 
     // The scene's component, or empty.
     static inline lq::Ref<Lacquer_GameEvents> Instance;
 
-    // "match_L" ("spcil_L" for a special level) + Lvl + "_" + the game manager's FingerName
-    // + "_" + EvenName, every space removed. Without a game manager FingerName reads "".
+    // "spcil_L" / "match_L" + Lvl + "_" + the game manager's FingerName + "_" + EvenName,
+    // without spaces. Without a game manager FingerName reads "".
     void SubmitEvents(const std::string& EvenName);
-    // "match_L" ("spcil_L") + Lvl + "_" + EvenName, spaces kept.
+    // prefix + Lvl + "_" + EvenName, spaces kept.
     void SubmitEventsWitoutFinger(const std::string& EvenName);
-    // "freestyle_" + FingerName + "_" + EvenName, every space removed.
+    // "freestyle_" + FingerName + "_" + EvenName, without spaces.
     void SubmitEventsFreeStyle(const std::string& EvenName);
     // A finger was chosen: the game manager's FingerName (if there is one) becomes EvenName
-    // without spaces, and the event is "match_L" ("spcl_L" for a special level) + Lvl + "_"
-    // + that name.
+    // without spaces; the event is prefix + Lvl + "_" + that name.
     void SubmitEventsFinger(const std::string& EvenName);
     // The same in free hand: the event is "freestyle_" + that name.
     void SubmitEventsFingerFreeStlye(const std::string& EvenName);
+    void DesignEventWithStr(const std::string& Designevent);
+    void DesignEventCompleteFun();
+    void ProgressionComplete();
 
-    // Every design event id of the run, oldest first (stand-in for the SDK).
+    // Every design event id of the run, oldest first (GameplayEvents::designEvents()).
     static std::vector<std::string>& designEvents();
 
+    std::string DesignEventStart, DesignEventComplete;
+    bool isPrgessionStart = false;
+    bool isProgressionComplete = false;
+    bool isDesingEventComplateOnDisable = false;
+    bool isDesignEventShowingOnStart = false;
     // The first two characters of Lacquer_AppController::levelName, taken at start.
     std::string Lvl;
 };

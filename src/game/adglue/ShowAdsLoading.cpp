@@ -3,13 +3,20 @@
 #include "game/state/Lacquer_GameManager.h"
 #include "monetization/monetization_services.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 
 void ShowAdsLoading::describe(lq::TypeBuilder<ShowAdsLoading>& t) {
-    t.field("Loading", &ShowAdsLoading::Loading);
+    t.field("Loading", &ShowAdsLoading::Loading).handler("Close_Loading", &ShowAdsLoading::Close_Loading);
 }
 
 void ShowAdsLoading::start() {
-    if (!instance) instance = this;
+    if (instance) return;
+    instance = this;
+    lq::GameObject::dontDestroyOnLoad(gameObject());
+}
+
+void ShowAdsLoading::Close_Loading() {
+    if (Loading) Loading.setActive(false);
 }
 
 bool ShowAdsLoading::beginInGameAd() {

@@ -2,11 +2,12 @@
 // The ad-loading overlay, and the in-game interstitial pattern its callers run: ask the
 // game's gate, show the overlay, one second later hide it and ask for an interstitial.
 //
-// First, minimal version: registration as `instance` when it starts (a later one leaves the
-// first registered) and the pattern's two halves. Not implemented yet: surviving scene loads
-// (the scenes that have one keep it), Close_Loading.
+// Contract
+// - Start: the first overlay becomes `instance` and survives scene loads; a later one
+//   leaves the first registered (and ends with its own scene).
+// - Main thread only.
 //
-// Scene fields: "Loading" (object). Main thread only.
+// Scene fields: "Loading" (object). Handlers: "Close_Loading".
 #include <string>
 
 #include "platform/component_type.h"
@@ -20,14 +21,21 @@ public:
     // The live overlay, or empty.
     static inline lq::Ref<ShowAdsLoading> instance;
 
+    // The pattern's delay between showing the overlay and the request, game seconds.
+    static constexpr float kAdDelaySeconds = 1.0f;
+
     // First half of the pattern: false (nothing shown) when the game's gate
     // (Lacquer_GameManager::ShouldShowAd) is closed or there is no overlay; else shows
     // Loading and returns true. The caller then runs its step "ShowInterstitial_Coroutine"
-    // one second later, which calls finishInGameAd.
+    // kAdDelaySeconds later, which calls finishInGameAd. A caller whose scene ends during
+    // the wait never runs it: the overlay stays up until the next pattern or Close_Loading.
     static bool beginInGameAd();
     // Second half: logs "1", hides Loading (when there still is an overlay), logs "2", and
     // asks the ads facade for an interstitial under `placement`, without a callback.
     static void finishInGameAd(const std::string& placement);
+
+    // Hides Loading when set.
+    void Close_Loading();
 
     lq::GameObject Loading;
 };

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/adglue/Lacquer_GameEvents.h"
 #include "game/levels/SceneNames.h"
 #include "game/manicure/Lacquer_HendlePrefabfunction.h"
 #include "game/state/Lacquer_AppController.h"
@@ -77,6 +78,7 @@ void Lacquer_MatchComplete::MatchingComplete() {
         active[i].transform().child(1).gameObject().setActive(true);
         break;
     }
+    if (Lacquer_GameEvents* events = Lacquer_GameEvents::Instance.get()) events->ProgressionComplete();
     levelCompleted.raise();
 }
 

@@ -1,6 +1,6 @@
 #include "game/levels/Lacquer_CasualSelect.h"
 
-#include "game/adglue/Lacquer_GameEvents.h"
+#include "game/adglue/GameplayEvents.h"
 #include "game/levels/Lacquer_CoinAdding.h"
 #include "game/levels/Lacquer_FadeSceneLoad.h"
 #include "game/levels/SceneNames.h"
@@ -164,7 +164,7 @@ void Lacquer_CasualSelect::startLevel(bool tapped) {
     Lacquer_AppController::soundCheck(gameObject());
     Lacquer_AppController::levelName = levelCall;
     Lacquer_AppController::specialLevel = isSpecial;
-    Lacquer_GameEvents::designEvents().push_back((isSpecial ? "special_lvl_" : "matching_lvl_") + levelCall);
+    GameplayEvents::design(GameplayEvents::levelStartDesign(isSpecial, levelCall));
     if (tapped)
         Analytics::sendEvent(AnalyticsType::GameDataProduction, {"Modes", isSpecial ? "Special_Mode" : "Match_Mode",
                                                                  "LevelSelection", "LevelSelect_" + levelCall});

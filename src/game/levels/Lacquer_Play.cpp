@@ -1,6 +1,6 @@
 #include "game/levels/Lacquer_Play.h"
 
-#include "game/adglue/Lacquer_GameEvents.h"
+#include "game/adglue/GameplayEvents.h"
 #include "game/levels/Lacquer_FadeSceneLoad.h"
 #include "game/levels/Lacquer_QuizAnalytics.h"
 #include "game/levels/LinkSettings.h"
@@ -124,7 +124,7 @@ void Lacquer_Play::home() {
     if (!Lacquer_AppController::IsDialog) {
         if (Lacquer_GameManager::Instance) Lacquer_GameManager::Instance->fingerList.clear();
         const bool special = Lacquer_AppController::specialLevel;
-        Lacquer_GameEvents::designEvents().push_back(special ? "special_levl_home_click" : "matching_levl_home_click");
+        GameplayEvents::design(GameplayEvents::homeClickDesign(special));
         modeEvent(special ? "Special_Mode" : "Match_Mode", {"Gameplay", "Lvl_" + levelNumberText(), "Skip_Home"});
     }
     Lacquer_AppController::specialLevel = false;

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "game/adglue/Lacquer_GameEvents.h"
+#include "game/adglue/GameplayEvents.h"
 #include "game/levels/Lacquer_CasualSelect.h"
 #include "game/levels/Lacquer_CoinAdding.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
@@ -156,7 +156,7 @@ void Lacquer_RewardedVideoAdCaller::skipLevel() {
         } else {
             next = entryAfter(Lacquer_AppController::levelName, true);
         }
-        Lacquer_GameEvents::designEvents().push_back("special_Level" + t + "skip");
+        GameplayEvents::design(GameplayEvents::skipDesign(true, t));
     } else {
         if (n == lq::PlayerPrefs::getInt(SavedKeys::kLevelName1)) {
             skipMatchingProgress();
@@ -164,7 +164,7 @@ void Lacquer_RewardedVideoAdCaller::skipLevel() {
         } else {
             next = entryAfter(Lacquer_AppController::levelName, false);
         }
-        Lacquer_GameEvents::designEvents().push_back("matching_Level_" + t + "skip");
+        GameplayEvents::design(GameplayEvents::skipDesign(false, t));
     }
     Lacquer_AppController::levelName = next;
     lq::SceneManager::loadScene(SceneNames::kMatchingPlay);

@@ -1,6 +1,6 @@
 #include "game/levels/Lacquer_splesh.h"
 
-#include "game/adglue/Lacquer_GameEvents.h"
+#include "game/adglue/GameplayEvents.h"
 #include "game/levels/Lacquer_FadeSceneLoad.h"
 #include "game/levels/SceneNames.h"
 #include "game/state/Lacquer_AppController.h"
@@ -43,7 +43,7 @@ void Lacquer_splesh::moveOn() {
     if (firstTimeRoute) {
         Lacquer_AppController::levelName = kFirstLevel;
         Lacquer_AppController::specialLevel = false;
-        Lacquer_GameEvents::designEvents().push_back(std::string("matching_lvl_") + kFirstLevel);
+        GameplayEvents::design(GameplayEvents::levelStartDesign(false, kFirstLevel));
     }
     Analytics::sendEvent(AnalyticsType::GameDataProduction, {"Splash", "Complete"});
     if (firstTimeRoute) Lacquer_FadeSceneLoad::fadeTo(SceneNames::kMatchingPlay);

@@ -1,15 +1,14 @@
 #pragma once
-// Shows the splash's objects once the privacy policy is accepted.
+// Holds the splash back until the privacy policy is accepted: while enabled it listens for
+// the acceptance and then activates every object of objsToActive (the splash's bar, which
+// then fills and moves on). On a launch after acceptance that happens when it is enabled.
 //
-// Contract
-// - While enabled it listens for the privacy panel's acceptance; then every object of
-//   objsToActive is shown. A policy accepted earlier shows them when it is enabled.
-// - Main thread only.
+// Contract: main thread only. Disabled before the acceptance, it stops listening.
 //
-// Scene fields: "objsToActive" (objects).
+// Scene fields: "objsToActive" (list of objects).
+#include <cstdint>
 #include <vector>
 
-#include "monetization/consent/PrivacyPolicyPanel.h"
 #include "platform/component_type.h"
 #include "platform/scene.h"
 
@@ -22,5 +21,6 @@ public:
     std::vector<lq::GameObject> objsToActive;
 
 private:
-    monetization::PrivacyPolicyPanel::Token token_ = 0;
+    void accepted();
+    uint64_t token_ = 0;
 };

@@ -80,7 +80,7 @@ void MonetizationDebugger::showTestAdsButton() {
     lq::GameObject root = gameObject();
     root.addComponent<lq::Canvas>();
     root.addComponent<lq::CanvasScaler>()->matchWidthOrHeight = 0.5f;
-    lq::GameObject button = uiChild(root, "Test Ads", {220, 84}, {1, 0}, {-24, 24});
+    lq::GameObject button = uiChild(root, "TestAdsButton", {220, 84}, {1, 0}, {-24, 24});
     auto* background = button.addComponent<lq::Image>();
     background->color = {0.25f, 0.20f, 0.32f, 0.92f};
     lq::GameObject label = uiChild(button, "Label", {220, 84}, {0.5f, 0.5f}, {0, 0});

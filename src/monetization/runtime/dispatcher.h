@@ -48,11 +48,28 @@ private:
     std::vector<Action> draining_;  // main thread only; keeps its capacity across ticks
 };
 
-// The process's one dispatcher, created on first use; failures go to reportUncaught.
+// The process's one dispatcher; failures go to reportUncaught. The program owns it for its
+// run (Owner). Outside a program (tests of parts of the runtime) a dispatcher made on first
+// use serves, never destroyed, as threads of those tests may outlive the statics.
 class ThreadDispatcher {
 public:
     static void enqueue(Action action) { dispatcher().enqueue(std::move(action)); }
     static ITickable& getTickable() { return dispatcher(); }
+
+    // While an Owner lives, its dispatcher is the one (main thread: create and destroy it
+    // with no tick running). Every thread that may enqueue must have ended before it is
+    // destroyed; actions still queued are dropped with it.
+    class Owner {
+    public:
+        Owner();
+        ~Owner();
+        Owner(const Owner&) = delete;
+        Owner& operator=(const Owner&) = delete;
+
+    private:
+        CustomDispatcher dispatcher_;
+        CustomDispatcher* previous_;
+    };
 
 private:
     static CustomDispatcher& dispatcher();

@@ -1,4 +1,6 @@
 // The runtime's process-wide scheduling services and their failure handling.
+#include <atomic>
+
 #include "monetization/runtime/constants.h"
 #include "monetization/runtime/delayed_actions.h"
 #include "monetization/runtime/dispatcher.h"
@@ -7,11 +9,22 @@
 
 namespace monetization {
 
+namespace {
+
+std::atomic<CustomDispatcher*> gOwned{nullptr};
+
+}  // namespace
+
 CustomDispatcher& ThreadDispatcher::dispatcher() {
-    // Never destroyed: SDK threads may still enqueue while the process's statics go away.
-    static CustomDispatcher* dispatcher = new CustomDispatcher(reportUncaught);
-    return *dispatcher;
+    if (CustomDispatcher* owned = gOwned.load(std::memory_order_acquire)) return *owned;
+    static CustomDispatcher* fallback = new CustomDispatcher(reportUncaught);
+    return *fallback;
 }
+
+ThreadDispatcher::Owner::Owner()
+    : dispatcher_(reportUncaught), previous_(gOwned.exchange(&dispatcher_, std::memory_order_acq_rel)) {}
+
+ThreadDispatcher::Owner::~Owner() { gOwned.store(previous_, std::memory_order_release); }
 
 ConcurrentActions& DelayedActionManager::actionService() {
     static ConcurrentActions actionService(reportUncaught);

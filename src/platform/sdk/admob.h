@@ -91,7 +91,8 @@ struct FullScreenEvents {
 class FullScreenAd {
 public:
     virtual ~FullScreenAd() = default;
-    // True while the ad is loaded, not shown yet and not destroyed.
+    // True while the ad is loaded, not shown yet, not destroyed and not expired (an app-open
+    // ad expires four hours after its load).
     virtual bool canShowAd() const = 0;
     virtual void setEvents(FullScreenEvents events) = 0;
     virtual void destroy() = 0;

@@ -7,6 +7,7 @@
 #include "sdk/admob/admob_stand_in.h"
 #include "sdk/ads/ad_screen.h"
 #include "sdk/ads/network_stand_in.h"
+#include "sdk/common/clock.h"
 #include "sdk/common/records.h"
 
 namespace lq::admob {
@@ -52,11 +53,15 @@ AdValue valueOf(double revenue, const std::string& currency) {
 // One loaded ad of any full-screen format.
 class FullScreenCore : public std::enable_shared_from_this<FullScreenCore> {
 public:
-    FullScreenCore(Format format, std::string adUnitId) : format_(format), adUnitId_(std::move(adUnitId)) {}
+    // `expiresAfter` 0: the ad never expires.
+    FullScreenCore(Format format, std::string adUnitId, std::chrono::milliseconds expiresAfter)
+        : format_(format),
+          adUnitId_(std::move(adUnitId)),
+          expiresAt_(expiresAfter.count() > 0 ? sdk::SdkClock::now() + expiresAfter.count() / 1000.0 : kNever) {}
 
     bool canShowAd() const {
         std::lock_guard lock(mutex_);
-        return !shown_ && !destroyed_;
+        return !shown_ && !destroyed_ && !expired();
     }
     void setEvents(FullScreenEvents events) {
         std::lock_guard lock(mutex_);
@@ -71,14 +76,15 @@ public:
     void show(std::function<void(const Reward&)> onReward) {
         call("show", fields());
         auto self = this->shared_from_this();  // the SDK keeps a shown ad alive
-        bool canShow;
+        std::string refused;
         {
             std::lock_guard lock(mutex_);
-            canShow = !shown_ && !destroyed_;
+            if (shown_ || destroyed_) refused = "The ad was already shown or destroyed";
+            else if (expired()) refused = "The ad has expired";
             shown_ = true;
         }
-        if (!canShow) {
-            standIn().thread().post({}, [self] { self->failed("The ad was already shown or destroyed"); });
+        if (!refused.empty()) {
+            standIn().thread().post({}, [self, refused] { self->failed(refused); });
             return;
         }
         sdk::ads::ShowHandlers h;
@@ -103,6 +109,9 @@ public:
     }
 
 private:
+    static constexpr double kNever = 1e300;
+
+    bool expired() const { return sdk::SdkClock::now() >= expiresAt_; }
     sdk::RecordFields fields() const { return {{"format", sdk::ads::formatName(format_)}, {"adUnitId", adUnitId_}}; }
 
     FullScreenEvents events() const {
@@ -123,6 +132,7 @@ private:
 
     const Format format_;
     const std::string adUnitId_;
+    const double expiresAt_;  // on the stand-ins' clock, seconds
     mutable std::mutex mutex_;
     FullScreenEvents events_;
     bool shown_ = false, destroyed_ = false;
@@ -132,7 +142,8 @@ private:
 template <class Base, Format kFormat>
 class Forwarding : public Base {
 public:
-    explicit Forwarding(std::string id) : core_(std::make_shared<FullScreenCore>(kFormat, std::move(id))) {}
+    Forwarding(std::string id, std::chrono::milliseconds expiresAfter)
+        : core_(std::make_shared<FullScreenCore>(kFormat, std::move(id), expiresAfter)) {}
     bool canShowAd() const override { return core_->canShowAd(); }
     void setEvents(FullScreenEvents e) override { core_->setEvents(std::move(e)); }
     void destroy() override { core_->destroy(); }
@@ -167,7 +178,7 @@ void loadFull(Format format, const std::string& adUnitId, const AdRequest& reque
                             {"result", sdk::ads::outcomeName(outcome)}};
         if (error) f.update(errorFields(*error));
         callback("load", f);
-        if (done) done(error ? nullptr : std::make_shared<Impl>(adUnitId), error);
+        if (done) done(error ? nullptr : std::make_shared<Impl>(adUnitId, standIn().behaviour().of(format).expiresAfter), error);
     });
 }
 

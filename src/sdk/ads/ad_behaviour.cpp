@@ -44,6 +44,7 @@ void readFormat(SettingsReader r, FormatBehaviour& f) {
     r.read("revenue", f.revenue);
     r.read("currency", f.currency);
     r.seconds("refresh", f.refresh);
+    r.seconds("expiresAfter", f.expiresAfter);
 }
 
 }  // namespace

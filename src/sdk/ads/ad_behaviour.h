@@ -28,6 +28,9 @@ struct FormatBehaviour {
     double revenue = 0.0015;  // of that event, in `currency`
     std::string currency = "USD";
     std::chrono::milliseconds refresh{30000};  // banners and MRECs with auto-refresh
+    // AdMob's full-screen ads: a loaded ad can no longer be shown this long after its load
+    // (0: never expires).
+    std::chrono::milliseconds expiresAfter{0};
     bool operator==(const FormatBehaviour&) const = default;
 };
 
@@ -37,7 +40,9 @@ enum class RewardTiming { BeforeClose, AfterClose, None };
 struct NetworkBehaviour {
     bool ready = true;  // false: the SDK never reports itself ready
     std::chrono::milliseconds readyDelay{500};
-    FormatBehaviour interstitial, rewarded, appOpen, banner, mrec;
+    FormatBehaviour interstitial, rewarded;
+    FormatBehaviour appOpen{.expiresAfter = std::chrono::hours(4)};
+    FormatBehaviour banner, mrec;
     std::chrono::milliseconds countdown{5000};   // a full-screen ad's close button appears after it
     Close close = Close::Default;
     std::chrono::milliseconds closeAfter{6000};  // a full-screen ad closing by itself, from its show

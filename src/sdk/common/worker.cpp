@@ -1,6 +1,8 @@
 #include "sdk/common/worker.h"
 
+#include <atomic>
 #include <set>
+#include <vector>
 
 #include "sdk/common/clock.h"
 
@@ -10,6 +12,9 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::set<Worker*> workers;
+    // While stopAll() runs, posts are dropped: a job of a worker still running must not
+    // start one already stopped again.
+    std::atomic<bool> closed{false};
 };
 
 Registry& registry() {
@@ -24,11 +29,8 @@ constexpr std::chrono::milliseconds kDrivenPoll{20};
 }  // namespace
 
 Worker::Worker() {
-    {
-        std::lock_guard lock(registry().mutex);
-        registry().workers.insert(this);
-    }
-    thread_ = std::thread([this] { run(); });
+    std::lock_guard lock(registry().mutex);
+    registry().workers.insert(this);
 }
 
 Worker::~Worker() {
@@ -36,13 +38,31 @@ Worker::~Worker() {
         std::lock_guard lock(registry().mutex);
         registry().workers.erase(this);
     }
+    stop();
+}
+
+void Worker::stopAll() {
+    std::vector<Worker*> workers;
+    {
+        std::lock_guard lock(registry().mutex);
+        workers.assign(registry().workers.begin(), registry().workers.end());
+    }
+    // Not under the registry's lock: a running job may make a worker of its own.
+    registry().closed = true;
+    for (Worker* w : workers) w->stop();
+    registry().closed = false;
+}
+
+void Worker::stop() {
+    cancelAll();
+    std::thread thread;
     {
         std::lock_guard lock(mutex_);
-        stop_ = true;
+        thread.swap(thread_);  // the thread's loop ends once it is no longer thread_
         jobs_.clear();
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread.joinable()) thread.join();
 }
 
 void Worker::wakeAll() {
@@ -60,22 +80,27 @@ void Worker::post(std::chrono::milliseconds delay, std::function<void()> job) {
     const double due = SdkClock::now() + std::chrono::duration<double>(delay).count();
     {
         std::lock_guard lock(mutex_);
+        if (registry().closed) return;
         // A multimap inserts equal keys after the existing ones: posting order is kept.
         jobs_.emplace(due, std::move(job));
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
     wake_.notify_all();
 }
 
 void Worker::cancelAll() {
     std::unique_lock lock(mutex_);
+    ++cancelling_;
     jobs_.clear();
     idle_.wait(lock, [this] { return !running_; });
+    jobs_.clear();  // what the running job posted
+    --cancelling_;
 }
 
 void Worker::run() {
     std::unique_lock lock(mutex_);
-    while (!stop_) {
-        if (jobs_.empty()) {
+    while (thread_.get_id() == std::this_thread::get_id()) {
+        if (jobs_.empty() || cancelling_ > 0) {
             wake_.wait(lock);
             continue;
         }

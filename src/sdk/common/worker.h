@@ -5,9 +5,14 @@
 // the app drives it.
 //
 // Contract
-// - post() from any thread. Jobs run one at a time on the worker's thread.
-// - cancelAll() drops every pending job and returns once a job that is running has ended;
-//   it must not be called from a job. The destructor does the same, then ends the thread.
+// - post() from any thread. Jobs run one at a time on the worker's thread, which starts at
+//   the first post (again after a stop()).
+// - cancelAll() drops every pending job, waits for a job that is running to end and drops
+//   what that job posted meanwhile too; when it returns nothing is pending or running.
+//   Jobs posted after it returns run as usual. It must not be called from a job.
+// - stop() does what cancelAll() does, then ends the thread. stopAll() stops every worker
+//   there is: the program calls it before the queues those jobs report into go away. The
+//   destructor stops the worker.
 // - wakeAll() makes every worker look at the clock again (the clock calls it on publish).
 // - In the browser (web/worker.cpp) a page has no threads: jobs run on the main thread, when
 //   the clock is published (each frame) or from a browser timer, in the same order.
@@ -29,7 +34,9 @@ public:
 
     void post(std::chrono::milliseconds delay, std::function<void()> job);
     void cancelAll();
+    void stop();
 
+    static void stopAll();
     static void wakeAll();
 
 private:
@@ -41,8 +48,8 @@ private:
     std::condition_variable idle_;
     std::multimap<double, std::function<void()>> jobs_;  // by due time on the SDK clock
     bool running_ = false;  // a job is being run
-    bool stop_ = false;
-    std::thread thread_;
+    int cancelling_ = 0;    // cancelAll() calls waiting for the running job: start no other
+    std::thread thread_;    // its loop runs while it is this thread
 };
 
 }  // namespace lq::sdk

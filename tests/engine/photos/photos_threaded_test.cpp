@@ -81,7 +81,7 @@ TEST_F(PhotosThreaded, KeptPhotosAreWholePngsListedNewestFirst) {
 TEST_F(PhotosThreaded, ReadingTheAlbumSkipsWhatIsNotWhole) {
     PhotoAlbum::keep("01 puppy", image(4, 4, 1));
     PhotoAlbum::keep("02 gradienttwo", image(4, 4, 2));
-    Photos::flush();
+    while (Photos::busy()) engine.step();
     std::ofstream(album() / "20270101-000000-1.png.tmp") << "half a photo";
     std::ofstream(album() / "index.json.tmp") << "[{\"level\": \"03 cur";
     fs::remove(PhotoAlbum::photos()[1].file);
@@ -111,7 +111,7 @@ TEST_F(PhotosThreaded, AnUnwritableAlbumLogsOneLineAndLeavesNothing) {
     std::optional<AlbumPhoto> kept = AlbumPhoto{};
     log::Capture log_(true);
     PhotoAlbum::keep("01 puppy", image(4, 4, 1), [&](std::optional<AlbumPhoto> p) { kept = p; });
-    Photos::flush();
+    while (Photos::busy()) engine.step();
     EXPECT_FALSE(kept);
     EXPECT_EQ(log_.lines().size(), 1u);
     EXPECT_TRUE(log_.contains("photos: cannot write"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "monetization/runtime/dispatcher.h"
@@ -55,9 +56,15 @@ public:
         appId = appID;
         ready = std::move(onInitialized);
     }
-    void reportReady() { std::thread(ready).join(); }
+    // The report comes while the main thread goes on ticking; end() waits for it.
+    void reportReady() { sdk = std::thread(ready); }
+    void end() {
+        if (sdk.joinable()) sdk.join();
+    }
+    ~Network() override { end(); }
     std::string appId;
     std::function<void()> ready;
+    std::thread sdk;
 };
 
 struct ControllerFixture {
@@ -73,7 +80,14 @@ struct ControllerFixture {
             "app-key", {Id(AdFormat::Banner, "banner-1"), Id(AdFormat::Rewarded, ""), Id(AdFormat::Banner, "banner-2")});
         controller = std::make_unique<AdNetworkController>(std::move(units), network, info);
     }
+    ~ControllerFixture() { network->end(); }
     static void tick() { ThreadDispatcher::getTickable().tick({}); }
+    // Ticks until the controller is initialised; false after 10 s.
+    bool tickUntilInitialized() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!controller->isInitialized() && std::chrono::steady_clock::now() < giveUp) tick();
+        return controller->isInitialized();
+    }
 
     std::shared_ptr<Network> network = std::make_shared<Network>();
     std::unique_ptr<AdNetworkController> controller;
@@ -89,10 +103,7 @@ TEST(AdNetworkControllerThreaded, ReadinessFromTheSdkThreadInitialisesUnitsOnThe
     f.controller->initialize();
     EXPECT_EQ(f.network->appId, "app-key");
     f.network->reportReady();
-    EXPECT_FALSE(f.controller->isInitialized());
-    EXPECT_TRUE(f.banner->isAdUnitEmpty());
-    f.tick();
-    EXPECT_TRUE(f.controller->isInitialized());
+    ASSERT_TRUE(f.tickUntilInitialized());
     EXPECT_EQ(f.banner->id(), "banner-1");  // the first banner entry wins
     EXPECT_EQ(f.banner->thread, std::this_thread::get_id());
 }
@@ -101,7 +112,7 @@ TEST(AdNetworkControllerThreaded, UnitsWithoutAnIdStayEmptyButCanBeAskedFor) {
     ControllerFixture f;
     f.controller->initialize();
     f.network->reportReady();
-    f.tick();
+    ASSERT_TRUE(f.tickUntilInitialized());
     EXPECT_TRUE(f.interstitial->isAdUnitEmpty());  // no entry
     EXPECT_TRUE(f.rewarded->isAdUnitEmpty());      // empty id
     EXPECT_EQ(f.controller->getAdType<RewardedAdUnit>(), f.rewarded);
@@ -134,6 +145,8 @@ TEST(AdNetworkControllerThreaded, ReadinessAfterTheControllerIsGoneIsDropped) {
     f.controller->initialize();
     f.network->reportReady();
     f.controller.reset();
-    f.tick();  // must not touch the destroyed controller
+    for (int i = 0; i < 1000; ++i) f.tick();  // must not touch the destroyed controller
+    f.network->end();
+    f.tick();
     SUCCEED();
 }

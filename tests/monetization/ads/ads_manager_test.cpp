@@ -9,6 +9,7 @@
 #include "monetization/ads/admob/admob_units.h"
 #include "monetization/ads/applovin/applovin_units.h"
 #include "monetization/ads/ads_fixture.h"
+#include "monetization/runtime/TestAds.h"
 #include "monetization/runtime/preferences.h"
 #include "sdk/ads/ad_screen.h"
 
@@ -156,6 +157,28 @@ TEST_F(AdsThreaded, NoRewardedAdReadyIsAToastAndNoReward) {
     EXPECT_TRUE(log_.contains("toast: Video Ad not Available!"));
 }
 
+TEST_F(AdsThreaded, TheTestScreenCountsEachRewardAndDropsOneForAScreenThatHasGone) {
+    set("applovin.rewardDelay", "0.3");
+    set("applovin.reward", "afterClose");
+    startAds();
+    lq::GameObject screen = lq::GameObject::create("TestAds");
+    auto* testAds = screen.addComponent<TestAds>();
+    lq::GameObject label = lq::GameObject::create("RewardCounter");
+    testAds->RewardCounter = label.addComponent<lq::Text>();
+    const std::string loadedAd = R"("callback":"OnAdLoadedEvent","format":"rewarded")";
+    const std::string hidden = R"("callback":"OnAdHiddenEvent","format":"rewarded")";
+    const std::string reward = R"("callback":"OnAdReceivedRewardEvent")";
+    for (int shown = 1; shown <= 3; ++shown) {
+        ASSERT_TRUE(until([&] { return count("applovin", loadedAd) >= shown; }));
+        testAds->ShowRewarded();
+        ASSERT_TRUE(until([&] { return count("applovin", hidden) == shown; }));
+        if (shown == 3) lq::GameObject::destroy(screen);  // left before its reward arrives
+        ASSERT_TRUE(until([&] { return count("applovin", reward) == shown; }));
+        frames(2);
+        EXPECT_EQ(label.getComponent<lq::Text>()->text, "Reward Count : " + std::to_string(std::min(shown, 2)));
+    }
+}
+
 // ---------------------------------------------------------------- banners
 
 TEST_F(AdsThreaded, TheCollapsibleBannerHandsOverToTheMaxBanner) {
@@ -247,6 +270,34 @@ TEST_F(AdsThreaded, NoAppOpenAdRightAfterAnotherFullScreenAdOrWithItsNetworkDown
 }
 
 // ---------------------------------------------------------------- retries
+
+TEST_F(AdsThreaded, AnExpiredAdmobAppOpenAdIsNotShownAndAskingForOneLoadsAFreshOne) {
+    struct Case {
+        double heldFor;  // seconds since the ad loaded
+        bool shown;
+    };
+    const Case cases[] = {{1, true}, {2.5, false}};
+    const std::string load = R"("call":"load","format":"appOpen")";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heldFor);
+        TearDown();
+        SetUp();
+        set("admob.appOpen.expiresAfter", "2");
+        set("applovin.ready", "false");
+        startAds();
+        ASSERT_TRUE(loaded("admob", "appOpen"));
+        seconds(c.heldFor);
+        RemoteConfigManager::addOrUpdateValue("AdmobAppOpen", true);
+        AdsManager::showAppOpen();
+        frames(30);
+        EXPECT_EQ(recorded("admob", R"("call":"show","format":"appOpen")"), c.shown);
+        EXPECT_EQ(count("admob", load), c.shown ? 1 : 2) << "an expired ad is replaced";
+        if (c.shown) continue;
+        seconds(1.5);  // the fresh ad, well within its life
+        AdsManager::showAppOpen();
+        EXPECT_TRUE(until([] { return recorded("admob", R"("call":"show","format":"appOpen")"); }, 2));
+    }
+}
 
 TEST(ApplovinInterstitial, RetriesWaitTwiceAsLongEachTimeUpToAMinuteAndAHalf) {
     const std::pair<int, float> cases[] = {{1, 2}, {2, 4}, {3, 8}, {4, 16}, {5, 32}, {6, 64}, {7, 64}, {20, 64}};

@@ -147,6 +147,9 @@ TEST_F(AnalyticsThreaded, RevenueFromAdSdkThreadsIsCountedOnTheMainThread) {
         threads.emplace_back([] {
             for (int i = 0; i < kEach; ++i) AnalyticsManager::reportAdRevenue(revenue(0.001));
         });
+    // Frames go on while the reports come in.
+    EXPECT_TRUE(until(
+        [&] { return calls("adjust", "trackAdRevenue").size() == static_cast<size_t>(kThreads * kEach); }));
     for (auto& t : threads) t.join();
     frame();
     EXPECT_EQ(calls("adjust", "trackAdRevenue").size(), static_cast<size_t>(kThreads * kEach));

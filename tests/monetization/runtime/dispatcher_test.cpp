@@ -91,13 +91,15 @@ TEST(DispatcherThreaded, BackgroundActionRunsOnMainThreadAfterEarlierOnes) {
     const auto mainThread = std::this_thread::get_id();
     std::thread::id ranOn;
     f.dispatcher.enqueue(f.record("before"));
-    std::thread([&] {
+    std::thread background([&] {
         f.dispatcher.enqueue([&] {
             ranOn = std::this_thread::get_id();
             f.ran.push_back("background");
         });
-    }).join();
-    f.tick();
+    });
+    // Ticking while the other thread enqueues.
+    for (int tick = 0; f.ran.size() < 2 && tick < 10'000'000; ++tick) f.tick();
+    background.join();
     EXPECT_EQ(f.ran, (std::vector<std::string>{"before", "background"}));
     EXPECT_EQ(ranOn, mainThread);
 }

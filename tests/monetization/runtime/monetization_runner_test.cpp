@@ -51,7 +51,7 @@ struct HostFixture {
     MonetizationRunner* host;
 };
 
-std::atomic<int> gAppOpenAttempts{0};
+int gAppOpenAttempts = 0;  // plain: only the main thread may count
 std::atomic<bool> gAppOpenOffMain{false};
 std::thread::id gMainThread;
 
@@ -132,11 +132,17 @@ TEST(MonetizationRunnerThreaded, ForegroundFromTheSdkThreadMakesOneAppOpenAttemp
     gAppOpenOffMain = false;
     MonetizationRunner::setAppOpenRequest(countAppOpen);
     lq::log::Capture capture;
-    std::thread([] {
+    // The SDK's thread reports while the main thread goes on with its frames.
+    std::thread sdk([] {
         lq::admob::deliverAppState(lq::admob::AppState::Background);
         lq::admob::deliverAppState(lq::admob::AppState::Foreground);
-    }).join();
-    EXPECT_EQ(gAppOpenAttempts, 0);
+    });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (gAppOpenAttempts == 0 && std::chrono::steady_clock::now() < giveUp) {
+        f.engine.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    sdk.join();
     f.engine.step();
     f.engine.step();
     EXPECT_EQ(gAppOpenAttempts, 1);

@@ -64,7 +64,7 @@ TEST_F(Panels, TheHiddenCornerUnlocksTheLogsAtTheUnlockCountWithinTenSeconds) {
     EXPECT_FALSE(MonetizationConstants::useLogs());
     tapCorner();
     EXPECT_TRUE(MonetizationConstants::useLogs());
-    EXPECT_TRUE(lq::GameObject::find("Test Ads"));
+    EXPECT_TRUE(lq::GameObject::find("TestAdsButton"));
     tapCorner();
     EXPECT_EQ(overlay->logsCount, MonetizationDebugger::kUnlockCount + 1);
     seconds(10);

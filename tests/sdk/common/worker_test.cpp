@@ -46,5 +46,43 @@ TEST(WorkerThreaded, WithoutFramesJobsRunInWallClockOrder) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
+// A job running while cancelAll() is called posts one more; a job was waiting behind it.
+// Neither may run: after cancelAll() only what is posted later does.
+TEST(WorkerThreaded, CancelAllDropsWhatIsPendingAndWhatTheRunningJobPosts) {
+    SdkClock::undrive();
+    Worker worker;
+    std::atomic<bool> started{false}, postedRan{false}, waitingRan{false}, laterRan{false};
+    worker.post({}, [&] {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        worker.post({}, [&] { postedRan = true; });
+    });
+    worker.post({}, [&] { waitingRan = true; });
+    ASSERT_TRUE(waitFor(started, std::chrono::seconds(2)));
+    worker.cancelAll();
+    worker.post({}, [&] { laterRan = true; });
+    ASSERT_TRUE(waitFor(laterRan, std::chrono::seconds(2)));
+    EXPECT_FALSE(postedRan);
+    EXPECT_FALSE(waitingRan);
+}
+
+// One worker's job, still running while every worker stops, posts to another worker that may
+// have stopped already: nothing of it runs, and a post after the stop starts a thread again.
+TEST(WorkerThreaded, StopAllLeavesNothingToRunAndAPostStartsAgain) {
+    SdkClock::undrive();
+    Worker busy, other;
+    std::atomic<bool> started{false}, handedOn{false}, again{false};
+    busy.post({}, [&] {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        other.post({}, [&] { handedOn = true; });
+    });
+    ASSERT_TRUE(waitFor(started, std::chrono::seconds(2)));
+    Worker::stopAll();
+    other.post({}, [&] { again = true; });
+    ASSERT_TRUE(waitFor(again, std::chrono::seconds(2)));
+    EXPECT_FALSE(handedOn);
+}
+
 }  // namespace
 }  // namespace lq::sdk

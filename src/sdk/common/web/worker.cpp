@@ -43,6 +43,12 @@ void Worker::post(std::chrono::milliseconds delay, std::function<void()> job) {
 
 void Worker::cancelAll() { jobs_.clear(); }
 
+void Worker::stop() { cancelAll(); }
+
+void Worker::stopAll() {
+    for (Worker* w : liveWorkers()) w->stop();
+}
+
 void Worker::wake() {
     if (running_) return;  // a job woke its own worker: the loop below goes on anyway
     running_ = true;
