@@ -464,10 +464,121 @@ def map_screen():
                                lambda b: [call(b, "MiniToMainSelection")]))
 
 
+# The free-hand palette: polish (name: colour), glitter and patterns; the locked ones open by
+# a rewarded video.
+FREE_COLOURS = [("Red", "#e8344e"), ("Pink", "#ff7fab"), ("Coral", "#ff7b6b"), ("Peach", "#ffb48a"),
+                ("Lemon", "#ffe066"), ("Mint", "#86d9b9"), ("Teal", "#2fb5b0"), ("Blue", "#6fb8ff"),
+                ("Navy", "#2f3e86"), ("Lilac", "#b69cff"), ("White", "#fbf8f4"), ("Black", "#2b2630")]
+FREE_GLITTERS = ["Gold", "Silver", "Pink", "Rainbow", "Blue", "Purple"]
+FREE_PATTERNS = ["Dots", "Stripes", "Hearts", "Stars", "Checks", "Zigzag", "Flowers", "Waves", "Leopard"]
+FREE_LOCKED = {"Navy", "Black", "Rainbow", "Purple", "Flowers", "Leopard"}
+
+
+def rgba_of(hex_colour):
+    return [round(int(hex_colour[i:i + 2], 16) / 255, 4) for i in (1, 3, 5)] + [1]
+
+
+def palette_button(name, at, path, handler, fields, locked=False):
+    """A palette item: its picture is "Lacquer/" + path + name; child 0 is its lock badge."""
+    b = ids("item")
+    badge = obj("Lock", rect((44, 44), (4, 4), (1, 1), (1, 1)), [image("Lacquer/FreeHand/Lock Video", raycast=False)])
+    return obj(name, rect((96, 96), at, (0.5, 0), (0.5, 0.5)),
+               [image(), click_sound(), comp("Button", onClick=[call(b, handler)]),
+                comp("Lacquer_UiButtonClicks", PathAllow=True, isLock=locked, path=path, **fields),
+                comp("Lacquer_RewardedVideoAdCaller")],
+               [badge], id=b)
+
+
+def grid(names, columns, top=222, dx=112, dy=112):
+    left = -dx * (columns - 1) / 2
+    return [(n, (left + dx * (i % columns), top - dy * (i // columns))) for i, n in enumerate(names)]
+
+
+def free_palette(hand, brush, preview):
+    """The tool bars under the nail: polish, glitter, patterns (one shown at a time by its tab),
+    then the tabs and the undo and clear tools."""
+    brushes = dict(commonObject=ref(brush), AppearScript=ref(hand), ExternalSound=ref(preview))
+    colours = [palette_button(n, at, "FreeHand/Colors/", "ColorSelection",
+                              dict(path1="simple", c=rgba_of(dict(FREE_COLOURS)[n]), **brushes), n in FREE_LOCKED)
+               for n, at in grid([n for n, _ in FREE_COLOURS], 6)]
+    glitters = [palette_button(n, at, "FreeHand/Glitter/", "ColorSelection", dict(path1="glitter", **brushes),
+                               n in FREE_LOCKED) for n, at in grid(FREE_GLITTERS, 6, top=166)]
+    none = ids("item")
+    patterns = [obj("No Pattern", rect((96, 96), (-224, 222), (0.5, 0), (0.5, 0.5)),
+                    [image(), click_sound(), comp("Button", onClick=[call(none, "TextureNull")]),
+                     comp("Lacquer_UiButtonClicks", PathAllow=True, path="FreeHand/", commonObject=ref(hand))], id=none)]
+    patterns += [palette_button(n, at, "FreeHand/Patterns/", "TextureSelect",
+                                dict(path1="GamePlay/Patterns/", commonObject=ref(hand)), n in FREE_LOCKED)
+                 for n, at in grid(["No Pattern"] + FREE_PATTERNS, 5)[1:]]
+    bars = [(ids("bar"), "Colors", colours), (ids("bar"), "Glitter", glitters), (ids("bar"), "Patterns", patterns)]
+    bar_objects = [obj(name + " Bar", FULL, [], kids, id=bar_id, active=i == 0)
+                   for i, (bar_id, name, kids) in enumerate(bars)]
+    tabs = []
+    for i, (bar_id, name, _) in enumerate(bars):
+        t = ids("tab")
+        tabs.append(obj(name, rect((96, 96), (-270 + 112 * i, 356), (0.5, 0), (0.5, 0.5)),
+                        [image(), click_sound(), comp("Button", onClick=[call(t, "FreeMainBar", object=None)],
+                                                      interactable=i != 0),
+                         comp("Lacquer_UiButtonClicks", PathAllow=True, path="FreeHand/Tabs/", commonObject=ref(bar_id))],
+                        id=t))
+    undo_count = ids("count")
+    undo, clear = ids("undo"), ids("clear")
+    tools = [obj("Undo", rect((96, 96), (160, 356), (0.5, 0), (0.5, 0.5)),
+                 [image("Lacquer/FreeHand/Undo"), click_sound(), comp("Button", onClick=[call(undo, "Undo")]),
+                  comp("Lacquer_UiButtonClicks", commonObject=ref(hand))],
+                 [obj("Count", rect((40, 40), (6, -6), (1, 0), (1, 0)), [text("0", 26, ROSE)], id=undo_count)], id=undo),
+             obj("Clear", rect((96, 96), (272, 356), (0.5, 0), (0.5, 0.5)),
+                 [image("Lacquer/FreeHand/Clear"), click_sound(), comp("Button", onClick=[call(clear, "NullWork")]),
+                  comp("Lacquer_UiButtonClicks", commonObject=ref(hand))], id=clear)]
+    palette = obj("Palette", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 440]}, [], [
+        obj("Back", rect((700, 430), (0, 6), (0.5, 0), (0.5, 0)), [image("Lacquer/UI/Panel", raycast=False)]),
+        obj("Bars", FULL, [], bar_objects + [obj("Tabs", FULL, [], tabs), obj("Tools", FULL, [], tools)])])
+    return palette, undo_count
+
+
 def free_hand():
-    objects = simple_screen("Free Hand", "Paint any nail as you like.", 5, lambda b: [call(b, "FreeStyleHome", int=2)])
-    objects.append(obj("Banners", None, [comp("Lacquer_SimpleAdsCaller", FreeStyleBanner=True)]))
-    return scene(objects)
+    """The free-hand screen: a big bare nail to paint as the player likes, with the polish,
+    glitter and pattern bars, undo and clear. The nail sits at the screen's centre, where
+    the paint surface's screen mapping is measured."""
+    hand, nail, colour, brush, preview = ids("hand"), ids("nail"), ids("colour"), ids("brush"), ids("preview")
+    palette, undo_count = free_palette(hand, brush, preview)
+    back = ids("back")
+    bar = top_bar("Free Hand", [call(back, "FreeStyleHome", int=2)], "Lacquer/UI/Icon Home")
+    bar["children"][0]["components"].append(comp("Lacquer_Play", FreeScene=True))
+    bar["children"][0]["id"] = back
+    count = {"ref": undo_count, "type": "Text"}
+    world = [
+        obj("Hand", None, [], [
+            obj("Nail", None, [comp("SpriteMask", sprite="Lacquer/GamePlay/nails/work/mask/1")], [
+                obj("Colour", None, [
+                    comp("SpriteRenderer", sprite="Lacquer/GamePlay/nails/work/1", sortingOrder=2, maskInteraction=1),
+                    comp("BoxCollider2D", size=[2.56, 3.52]),
+                    comp("AudioSource", clip="Lacquer/Sounds/Brush Swish", playOnAwake=False),
+                    comp("Lacquer_ColorAppear", burshDrag=ref(brush), isFreeScene=True, counterUndo=count,
+                         counterUndo1=count, dummyTexture="Lacquer/Brushes/Footprints/Wide")], id=colour),
+                obj("Pattern", None, [comp("SpriteRenderer", sortingOrder=3, maskInteraction=1)]),
+                obj("Stickers", None),
+                obj("Decorations", None),
+                obj("Bare", None, [comp("SpriteRenderer", sprite="Lacquer/GamePlay/nails/work/1", sortingOrder=1)])],
+                id=nail)], id=hand),
+        obj("Brush", None, [comp("SpriteRenderer", sortingOrder=8), comp("BoxCollider2D", offset=[0, 0.9],
+                                                                          size=[1.1, 1.8])],
+            [obj("Mirror", None, [comp("SpriteRenderer", sortingOrder=7, color=[1, 1, 1, 0])])],
+            id=brush, position=[2.6, 0.9, 0], active=False),
+        obj("BrushPreview", None, [comp("SpriteRenderer", sortingOrder=1)],
+            id=preview, position=[2.5, 1.2, 0], rotation=25, scale=[0.5, 0.5, 1], active=False),
+    ]
+    return scene([camera([1, 0.9, 0.93, 1])] + persistent() + world + [
+        obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo")]),
+        obj("Banners", None, [comp("Lacquer_SimpleAdsCaller", FreeStyleBanner=True)]),
+        # Behind the nail, which is drawn among the sprites.
+        obj("Backdrop", None, [comp("Canvas", overrideSorting=True, sortingOrder=-10),
+                               comp("CanvasScaler", referenceResolution=[720, 1280], matchWidthOrHeight=0),
+                               comp("Lacquer_CameraAspectRatio")], [background(5)]),
+        canvas([bar,
+                obj("Hint", rect((600, 50), (0, -380), (0.5, 1), (0.5, 1)),
+                    [text("Pick a polish, then paint the nail.", 30, SOFT, 4, False)]),
+                palette, fader()])])
 
 
 # --- 5 play: the parts of the play scene that are the screens' ---------------------------------
