@@ -635,7 +635,9 @@ def play_parts():
             obj("ScreensCanvas", None,
                 [comp("Canvas"), comp("CanvasScaler", referenceResolution=[720, 1280],
                                                        matchWidthOrHeight=0), comp("Lacquer_CameraAspectRatio")],
-                [obj("Corner", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 150]}, [], [
+                # Above the bottom banner (50 dp: 100 reference pixels).
+                [obj("Corner", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 150],
+                                "anchoredPosition": [0, 100]}, [], [
                     button("Home", "Lacquer/UI/Icon Home", rect((112, 112), (24, 24), (0, 0)), [call(home, "home")],
                            components=[comp("Lacquer_Play")], id=home),
                     button("Skip", "Lacquer/UI/Icon Next", rect((112, 112), (-24, 24), (1, 0)),
