@@ -153,14 +153,16 @@ def dialog(name, title, message, buttons, active=False, extra=()):
                [comp("CanvasGroup"), comp("Lacquer_DialogEnable"), comp("Lacquer_DialogueBaseClass",
                                                                          panelUI=ref(body)),
                 comp("Lacquer_DialogueBanner")],
+               # The body sits below the MREC that its banner component shows at the top
+               # (250 dp: 500 reference pixels) and above the bottom banner.
                [obj("Dim", FULL, [image(color=[0.3, 0.12, 0.25, 0.55])]),
-                obj("Body", rect((600, 640)), [image("Lacquer/UI/Panel")], kids, id=body)],
+                obj("Body", rect((600, 640), (0, -200)), [image("Lacquer/UI/Panel")], kids, id=body)],
                active=active)
 
 
-def pill(name, sprite, caption, at, calls, size=(340, 114), anchor=(0.5, 0), **extra):
+def pill(name, sprite, caption, at, calls, size=(340, 114), anchor=(0.5, 0), font=40, **extra):
     return button(name, sprite, rect(size, at, anchor, (0.5, 0.5) if anchor == (0.5, 0.5) else (0.5, 0)), calls,
-                  [label(caption, 40)], **extra)
+                  [label(caption, font)], **extra)
 
 
 def exit_dialog(menu):
@@ -217,7 +219,10 @@ def menu():
     play = ids("play")
     notice = dialog("PrivacyNotice", "Your privacy", "We keep your progress on this phone only. "
                     "Read how we treat your data in our privacy policy.",
-                    [pill("Policy", "Lacquer/UI/Button Lilac", "Read policy", (0, 170), [call(m, "PrivacyPolicyLink")]),
+                    [pill("Policy", "Lacquer/UI/Button Lilac", "Privacy policy", (-135, 170),
+                          [call(m, "PrivacyPolicyLink")], size=(250, 104), font=28),
+                     pill("Terms", "Lacquer/UI/Button Lilac", "Terms of use", (135, 170), [call(m, "TermsOfUse")],
+                          size=(250, 104), font=28),
                      pill("Ok", "Lacquer/UI/Button Pill", "Got it", (0, 50), [call(m, "CloseGDPRPanel")])])
     notice["id"] = gdpr
     ex = exit_dialog(m)
