@@ -464,9 +464,45 @@ def simple_screen(title, message, bg, back_calls_for):
                 fader()])]
 
 
+def map_stop(n, at):
+    """A stop of the map; its parts by position: 0 done, 1 here, 2 the number."""
+    return obj(f"Stop {n}", rect((84, 84), at, (0.5, 1), (0.5, 0.5)), [image("Lacquer/UI/Page Dot Off", raycast=False)], [
+        obj("Done", FULL, [image("Lacquer/UI/Page Dot On", raycast=False)], active=False),
+        obj("Here", rect((112, 112)), [image("Lacquer/UI/Coin", raycast=False)], active=False),
+        obj("Number", FULL, [text(str(n), 30, PLUM)])])
+
+
 def map_screen():
-    return scene(simple_screen("Map", "Every design you finish lights a stop on your way.", 4,
-                               lambda b: [call(b, "MiniToMainSelection")]))
+    """Every matching level a stop on a winding way, lit up to the player's newest level."""
+    back, go, progress = ids("back"), ids("go"), ids("progress")
+    bar = top_bar("Your Way", [call(back, "MiniToMainSelection")], "Lacquer/UI/Icon Home")
+    bar["children"][0]["components"].append(comp("Lacquer_Play"))
+    bar["children"][0]["id"] = back
+    columns, dx, dy, top = 5, 124, 104, -300
+    spots = []
+    for i in range(34):
+        row, col = divmod(i, columns)
+        col = col if row % 2 == 0 else columns - 1 - col
+        spots.append((dx * (col - (columns - 1) / 2), top - dy * row))
+    rows = (34 + columns - 1) // columns
+    path = []
+    for r in range(rows):
+        ends = [x for x, _ in spots[r * columns:(r + 1) * columns]]
+        path.append(obj("Row", rect((max(ends) - min(ends), 12), ((max(ends) + min(ends)) / 2, top - dy * r),
+                                    (0.5, 1), (0.5, 0.5)), [image(color=[1, 1, 1, 0.7], raycast=False)]))
+    path += [obj("Turn", rect((12, dy), (dx * (columns - 1) / 2 * (1 if r % 2 == 0 else -1), top - dy * r - dy / 2),
+                              (0.5, 1), (0.5, 0.5)), [image(color=[1, 1, 1, 0.7], raycast=False)]) for r in range(rows - 1)]
+    stops = [map_stop(i + 1, at) for i, at in enumerate(spots)]
+    for st in stops:
+        st["id"] = ids("stop")
+    go_button = pill("Continue", "Lacquer/UI/Button Pill", "Continue", (0, 120), [call(go, "MainToGamePlay")],
+                     components=[comp("Lacquer_Play")], id=go)
+    return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
+        obj("Map", None, [comp("Lacquer_MapStops", stops=[ref(st["id"]) for st in stops],
+                               progress={"ref": progress, "type": "Text"})]),
+        canvas([background(4), bar, obj("Way", FULL, [], path + stops),
+                obj("Progress", rect((600, 56), (0, 252), (0.5, 0)), [text("", 34, SOFT, 4, False)], id=progress),
+                go_button, fader()])])
 
 
 # The free-hand palette: polish (name: colour), glitter and patterns; the locked ones open by
