@@ -82,6 +82,7 @@
 #include "game/levels/Lacquer_ScrollSnapRect.h"
 #include "game/levels/DailyRewardCalendar.h"
 #include "game/levels/DummySplashLoading.h"
+#include "game/levels/Lacquer_MapStops.h"
 #include "game/levels/RewardManager.h"
 #include "game/levels/Lacquer_InGameLoadingScript.h"
 #include "game/levels/Lacquer_SplashScript.h"
@@ -241,6 +242,7 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_CoinAdding>("Lacquer_CoinAdding");
     registry.add<DailyRewardCalendar>("DailyRewardCalendar");
     registry.add<RewardManager>("RewardManager");
+    registry.add<Lacquer_MapStops>("Lacquer_MapStops");
     registry.add<Lacquer_CoinCheck>("Lacquer_CoinCheck");
     registry.add<StaticRef>("StaticRef");
     registry.add<Lacquer_LevelEndCoins>("Lacquer_LevelEndCoins");
