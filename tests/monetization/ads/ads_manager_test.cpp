@@ -239,12 +239,21 @@ TEST_F(AdsThreaded, TheCollapsibleBannerHandsOverToTheMaxBanner) {
         AdUnitsConfiguration config = units();
         config.BannerSettings.BannerPosition = BannerPosition::BottomLeft;
         startAds(config);
+        // The collapsible banner is AdMob's: asked for before AdMob is up, the banner is MAX's.
+        if (c.sessions > 1) {
+            ASSERT_TRUE(loaded("admob", "interstitial"));
+        }
         MonetizationServices::Ads::showBanner();
         MonetizationServices::Ads::showBanner();  // before the AdMob ad arrived: no second request
         if (c.admobFirst) {
             ASSERT_TRUE(until([] { return visible("admob-banner"); }, 2));
-            frames(3);  // the AdMob unit hands its arrival on from the SDK's thread
-            EXPECT_EQ(visible("max-banner"), !c.collapsible) << "hidden while the collapsible ad is up";
+            // The AdMob unit hands its arrival on from the SDK's thread.
+            if (c.collapsible) {
+                frames(3);
+                EXPECT_FALSE(visible("max-banner")) << "hidden while the collapsible ad is up";
+            } else {
+                EXPECT_TRUE(until([] { return visible("max-banner"); }, 2)) << "up beside a banner that does not collapse";
+            }
         }
         EXPECT_TRUE(until([] { return visible("max-banner") && !visible("admob-banner"); }, 6));
         EXPECT_EQ(count("admob", R"("call":"createBannerView")"), c.sessions > 1 ? 1 : 0);
