@@ -95,8 +95,8 @@ bool ScreenBot::noteScreen() {
     return finished;
 }
 
-bool ScreenBot::tapWhenShown(GameObject target, double settle) {
-    if (!target || !target.activeInHierarchy() || Lacquer_FadeSceneLoad::isLoading()) {
+bool ScreenBot::tapWhenShown(GameObject target, double settle, Over over) {
+    if (!target || !target.activeInHierarchy() || (over == Over::Game && Lacquer_FadeSceneLoad::isLoading())) {
         shown_ = {};
         return false;
     }
@@ -168,7 +168,7 @@ Progress ScreenBot::playLevel() {
 // a full-screen ad covers it.
 Progress ScreenBot::act() {
     if (const GameObject consent = named("ConsentButton"); consent && consent.activeInHierarchy()) {
-        tapWhenShown(consent);
+        tapWhenShown(consent, 1.0, Over::Sdk);
         return Progress::Running;
     }
     if (screen_ == SceneNames::kMatchingPlay) return playLevel();
