@@ -343,6 +343,13 @@ int main(int argc, char** argv) {
         for (const std::string& p : problems) std::printf("killtest:   %s\n", p.c_str());
         failures += !problems.empty();
         if (storeProblem.empty()) committed = actual;  // the next run starts from what is there
+        // A player who has every level plays on without steps to check: a new one starts.
+        if (problems.empty() && intOf(actual, "levelName1").value_or(0) >= 34) {
+            std::printf("killtest: every level is open; a new player on a fresh data folder\n");
+            fs::remove_all(s.work / "data");
+            fs::create_directories(s.work / "data");
+            committed.clear();
+        }
         if (failures >= 5) break;
     }
     std::printf("killtest: %d kills, %d runs ended by themselves, %d with faults\n", kills, ends, failures);
