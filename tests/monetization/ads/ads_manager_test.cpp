@@ -159,6 +159,37 @@ TEST_F(AdsThreaded, NoRewardedAdReadyIsAToastAndNoReward) {
     EXPECT_TRUE(log_.contains("toast: Video Ad not Available!"));
 }
 
+// A rewarded video asked for while an interstitial is up cannot show: nothing is paid, and
+// the unit gets a fresh ad, MAX's when next asked (its unit loads on demand), AdMob's at once.
+TEST_F(AdsThreaded, ARewardedAdAskedForOverAnInterstitialPaysNothingAndItsUnitRecovers) {
+    for (const std::string network : {"applovin", "admob"}) {
+        SCOPED_TRACE(network);
+        TearDown();
+        SetUp();
+        const bool admob = network == "admob";
+        if (admob) set("applovin.ready", "false");
+        set(network + ".closeAfter", "2");
+        startAds();
+        ASSERT_TRUE(loaded(network.c_str(), "rewarded"));
+        seconds(10.5);
+        int paid = 0;
+        AdsManager::showInterstitial("level_end", [] {});
+        ASSERT_TRUE(until([] { return lq::sdk::ads::AdScreen::fullScreenUp(); }, 2));
+        AdsManager::showRewarded("coins", [&] { ++paid; });
+        const std::string failed = admob ? R"("callback":"onAdFullScreenContentFailed","format":"rewarded")"
+                                         : R"("callback":"OnAdDisplayFailedEvent","format":"rewarded")";
+        ASSERT_TRUE(until([&] { return recorded(network.c_str(), failed); }, 2));
+        ASSERT_TRUE(until([] { return !lq::sdk::ads::AdScreen::fullScreenUp(); }, 5));
+        if (!admob) AdsManager::showRewarded("coins", [&] { ++paid; });  // not available; it loads
+        const std::string answered = admob ? R"("callback":"load","format":"rewarded")"
+                                           : R"("callback":"OnAdLoadedEvent","format":"rewarded")";
+        ASSERT_TRUE(until([&] { return count(network.c_str(), answered) == 2; }, 3)) << "a fresh ad";
+        EXPECT_EQ(paid, 0);
+        AdsManager::showRewarded("coins", [&] { ++paid; });
+        EXPECT_TRUE(until([&] { return paid == 1; }, 5));
+    }
+}
+
 TEST_F(AdsThreaded, TheTestScreenCountsEachRewardAndDropsOneForAScreenThatHasGone) {
     set("applovin.rewardDelay", "0.3");
     set("applovin.reward", "afterClose");
