@@ -41,7 +41,9 @@
 #include "game/adglue/RewardAdLoading.h"
 #include "game/adglue/ShowAdsLoading.h"
 #include "examples/DemoNailPicture.h"
+#include "game/completion/Lacquer_AlbumView.h"
 #include "game/completion/Lacquer_CompleteDesignShow.h"
+#include "game/completion/Lacquer_HideOnLevelComplete.h"
 #include "game/completion/Lacquer_MainShare.h"
 #include "game/completion/Lacquer_MatchComplete.h"
 #include "game/manicure/FingerArrival.h"
@@ -60,6 +62,13 @@
 #include "game/painting/Lacquer_ColorAppear.h"
 #include "game/painting/Lacquer_ColorAppearBackUp.h"
 #include "game/effects/Lacquer_BgChange.h"
+#include "game/effects/Lacquer_BlinkingEffect.h"
+#include "game/effects/Lacquer_ParticlesWorking.h"
+#include "game/effects/Lacquer_Rotate.h"
+#include "game/effects/ShowParticles.h"
+#include "game/effects/parentParticles.h"
+#include "game/effects/subParticles.h"
+#include "game/effects/trigerAnim.h"
 #include "game/levels/Lacquer_FadeSceneLoad.h"
 #include "game/levels/Lacquer_LoadingScripts.h"
 #include "game/levels/Lacquer_splesh.h"
@@ -74,6 +83,7 @@
 #include "game/levels/Lacquer_ScrollSnapRect.h"
 #include "game/levels/DailyRewardCalendar.h"
 #include "game/levels/DummySplashLoading.h"
+#include "game/levels/Lacquer_MapStops.h"
 #include "game/levels/RewardManager.h"
 #include "game/levels/Lacquer_InGameLoadingScript.h"
 #include "game/levels/Lacquer_SplashScript.h"
@@ -197,7 +207,16 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<FingerArrival>("FingerArrival");
 
     // Game: effects
+    registry.add<Lacquer_AlbumView>("Lacquer_AlbumView");
     registry.add<Lacquer_BgChange>("Lacquer_BgChange");
+    registry.add<Lacquer_HideOnLevelComplete>("Lacquer_HideOnLevelComplete");
+    registry.add<Lacquer_BlinkingEffect>("Lacquer_BlinkingEffect");
+    registry.add<Lacquer_ParticlesWorking>("Lacquer_ParticlesWorking");
+    registry.add<Lacquer_Rotate>("Lacquer_Rotate");
+    registry.add<ShowParticles>("ShowParticles");
+    registry.add<parentParticles>("parentParticles");
+    registry.add<subParticles>("subParticles");
+    registry.add<trigerAnim>("trigerAnim");
 
     // Game: level completion
     registry.add<Lacquer_MatchComplete>("Lacquer_MatchComplete");
@@ -224,6 +243,7 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_CoinAdding>("Lacquer_CoinAdding");
     registry.add<DailyRewardCalendar>("DailyRewardCalendar");
     registry.add<RewardManager>("RewardManager");
+    registry.add<Lacquer_MapStops>("Lacquer_MapStops");
     registry.add<Lacquer_CoinCheck>("Lacquer_CoinCheck");
     registry.add<StaticRef>("StaticRef");
     registry.add<Lacquer_LevelEndCoins>("Lacquer_LevelEndCoins");

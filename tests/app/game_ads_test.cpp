@@ -120,9 +120,10 @@ TEST_F(GameAdsThreaded, ABotPlayedLevelRecordsEveryGameplayEventItReached) {
         R"(GameDataProduction {"Modes":{"Match_Mode":{"LevelSelection":"LevelSelect_01 puppy"}}})",
         R"(GameDataProduction {"Modes":{"Match_Mode":{"Gameplay":{"Lvl_01":"Start"}}}})",
         R"(GameDataProduction {"Modes":{"Match_Mode":{"Gameplay":{"Lvl_01":"Complete"}}}})",
+        R"(Extras {"RatePanel":"Displayed"})",
+        R"(Extras {"RatePanel":"Displayed"})",
+        R"(Extras {"RatePanel":{"Interact":"Rated5"}})",
         R"(GameDataProduction {"Modes":{"Match_Mode":{"Gameplay":{"Lvl_01":"ShareClick"}}}})",
-        R"(Extras {"RatePanel":"Displayed"})",
-        R"(Extras {"RatePanel":"Displayed"})",
     };
     EXPECT_EQ(sent, expected);
 
