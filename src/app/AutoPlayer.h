@@ -16,8 +16,6 @@
 //   (no progress for N s)". A screenshot that cannot be written fails too.
 // - On a first launch it accepts the privacy panel and the consent form (their "Accept" and
 //   "Consent" buttons) before it goes on.
-// - On a first launch it accepts the privacy panel and the consent form (their "Accept" and
-//   "Consent" buttons) before it goes on.
 // - With a shot folder, a screenshot "NN-<finger>-K-<step>.png" as each cut, colour or
 //   sticker step of the worked nail finishes, and "NN-<finger>.png" of the frame a second
 //   after each finger returns (NN counts fingers from 01, K the finger's steps from 1).

@@ -26,6 +26,10 @@
 #include "game/adglue/Lacquer_BiggBanner.h"
 #include "game/adglue/Lacquer_ShowBigBanner.h"
 #include "game/adglue/Lacquer_HideBanners.h"
+#include "game/adglue/Lacquer_AdCountDown.h"
+#include "game/adglue/Lacquer_AdsClick.h"
+#include "game/adglue/Lacquer_ShowInterstial.h"
+#include "game/adglue/ShowInGameAd.h"
 #include "game/adglue/Lacquer_BiggBannerFree.h"
 #include "game/adglue/Lacquer_nativeHideShow.h"
 #include "game/adglue/Lacquer_IdolAdOnOff.h"
@@ -78,6 +82,7 @@
 #include "game/levels/Lacquer_ScrollSnapRect.h"
 #include "game/levels/DailyRewardCalendar.h"
 #include "game/levels/DummySplashLoading.h"
+#include "game/levels/Lacquer_MapStops.h"
 #include "game/levels/RewardManager.h"
 #include "game/levels/Lacquer_InGameLoadingScript.h"
 #include "game/levels/Lacquer_SplashScript.h"
@@ -237,6 +242,7 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_CoinAdding>("Lacquer_CoinAdding");
     registry.add<DailyRewardCalendar>("DailyRewardCalendar");
     registry.add<RewardManager>("RewardManager");
+    registry.add<Lacquer_MapStops>("Lacquer_MapStops");
     registry.add<Lacquer_CoinCheck>("Lacquer_CoinCheck");
     registry.add<StaticRef>("StaticRef");
     registry.add<Lacquer_LevelEndCoins>("Lacquer_LevelEndCoins");
@@ -273,6 +279,10 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_BiggBanner>("Lacquer_BiggBanner");
     registry.add<Lacquer_ShowBigBanner>("Lacquer_ShowBigBanner");
     registry.add<Lacquer_HideBanners>("Lacquer_HideBanners");
+    registry.add<Lacquer_AdCountDown>("Lacquer_AdCountDown");
+    registry.add<Lacquer_AdsClick>("Lacquer_AdsClick");
+    registry.add<Lacquer_ShowInterstial>("Lacquer_ShowInterstial");
+    registry.add<ShowInGameAd>("ShowInGameAd");
     registry.add<Lacquer_BiggBannerFree>("Lacquer_BiggBannerFree");
     registry.add<Lacquer_nativeHideShow>("Lacquer_nativeHideShow");
     registry.add<Lacquer_IdolAdOnOff>("Lacquer_IdolAdOnOff");

@@ -9,6 +9,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "game/state/Lacquer_AppController.h"
 #include "game/state/SavedKeys.h"
+#include "platform/texture.h"
 
 namespace lq::app {
 namespace {
@@ -91,6 +92,33 @@ TEST_F(Screens, SavedProgressOutOfRangeStillLeadsToALevel) {
         EXPECT_TRUE(log_.contains("autoplay: level 1 of 1 complete"));
         EXPECT_EQ(Lacquer_AppController::levelName, c.level);
     }
+}
+
+// The free hand, open from level 10: a polish painted on the nail shows where it was painted,
+// and two undos take both strokes back to the bare nail.
+TEST_F(Screens, TheFreeHandPaintsAndUndoes) {
+    const std::string path = script("free.script",
+                                    "set-pref levelName1 10\n"
+                                    "set-pref levelName 10\n"
+                                    "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
+                                    "wait 1\n"
+                                    "tap-object FreeHand\n"
+                                    "until-scene \"Lacquer_06 FreeHand\" 5\n"
+                                    "wait 1\n"
+                                    "tap-object Mint\n"
+                                    "drag 260 600 460 600 0.4\n"
+                                    "drag 260 660 460 660 0.4\n"
+                                    "wait 0.3\n"
+                                    "shot painted.png\n"
+                                    "tap-object Undo\n"
+                                    "tap-object Undo\n"
+                                    "wait 0.3\n"
+                                    "shot undone.png\n");
+    ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+    const Color painted = loadPngFile((out() / "painted.png").string()).getPixel(330, 1280 - 630);
+    const Color undone = loadPngFile((out() / "undone.png").string()).getPixel(330, 1280 - 630);
+    EXPECT_GT(painted.g, painted.r + 0.2f) << "mint on the nail";
+    EXPECT_GT(undone.r, undone.g) << "the bare nail again";
 }
 
 // The back key on the main selection opens the exit dialog; its "Quit" asks the app to quit.

@@ -34,7 +34,7 @@ std::vector<std::uint8_t> Screen::readPixels(TextureFormat format) {
 
 std::vector<std::uint8_t> Screen::readPixels(RectI area, TextureFormat format) {
     if (engine::DrawSystem* drawing = engine::currentDrawing())
-        return drawing->frame().readPixels(area, format);
+        return drawing->surface().readPixels(area, format);
     return FrameBuffer().readPixels(area, format);
 }
 

@@ -70,10 +70,41 @@ void Worker::wakeAll() {
     for (Worker* w : registry().workers) w->wake();
 }
 
-void Worker::wake() {
-    // Taking the lock orders the wake after a worker's look at the clock.
-    { std::lock_guard lock(mutex_); }
+void Worker::settleAll() {
+    // A job may post a job due at once to another worker: settled only after a pass with no wait.
+    for (bool settled = false; !settled;) {
+        std::vector<Worker*> workers;
+        {
+            std::lock_guard lock(registry().mutex);
+            workers.assign(registry().workers.begin(), registry().workers.end());
+        }
+        settled = true;
+        for (Worker* w : workers) settled = w->settle() && settled;
+    }
+}
+
+bool Worker::settle() {
+    std::unique_lock lock(mutex_);
+    const auto quiet = [this] {
+        return cancelling_ > 0 || !thread_.joinable() ||
+               (!running_ && (jobs_.empty() || jobs_.begin()->first > SdkClock::now()));
+    };
+    if (quiet()) return true;
     wake_.notify_all();
+    idle_.wait(lock, quiet);
+    return false;
+}
+
+void Worker::wake() {
+    // Taking the lock orders the wake after a worker's look at the clock. Only a worker with a
+    // job now due is woken: the clock is published every frame, and waking idle workers that
+    // often would cost more than the frame.
+    bool due = false;
+    {
+        std::lock_guard lock(mutex_);
+        due = !jobs_.empty() && jobs_.begin()->first <= SdkClock::now();
+    }
+    if (due) wake_.notify_all();
 }
 
 void Worker::post(std::chrono::milliseconds delay, std::function<void()> job) {

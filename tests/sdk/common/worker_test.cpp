@@ -34,6 +34,26 @@ TEST(WorkerThreaded, ADrivenClockHoldsAJobUntilTheFramesReachIt) {
     SdkClock::undrive();
 }
 
+// settleAll() returns once what the clock made due has run, a job's follow-up on another
+// worker included, and leaves jobs due later alone.
+TEST(WorkerThreaded, SettleAllRunsWhatIsDueOnEveryWorkerAndNothingLater) {
+    SdkClock::publish({0, 0, 0});
+    Worker first, second;
+    std::atomic<int> ran{0};
+    std::atomic<bool> later{false};
+    first.post(std::chrono::milliseconds(100), [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        second.post(std::chrono::milliseconds(0), [&] { ++ran; });
+        ++ran;
+    });
+    second.post(std::chrono::milliseconds(500), [&] { later = true; });
+    SdkClock::publish({6, 0.1, 0.1});
+    Worker::settleAll();
+    EXPECT_EQ(ran, 2);
+    EXPECT_FALSE(later);
+    SdkClock::undrive();
+}
+
 TEST(WorkerThreaded, WithoutFramesJobsRunInWallClockOrder) {
     SdkClock::undrive();
     Worker worker;
@@ -51,14 +71,17 @@ TEST(WorkerThreaded, WithoutFramesJobsRunInWallClockOrder) {
 TEST(WorkerThreaded, CancelAllDropsWhatIsPendingAndWhatTheRunningJobPosts) {
     SdkClock::undrive();
     Worker worker;
-    std::atomic<bool> started{false}, postedRan{false}, waitingRan{false}, laterRan{false};
+    std::atomic<bool> started{false}, cancelling{false}, postedRan{false}, waitingRan{false}, laterRan{false};
     worker.post({}, [&] {
         started = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Still running well after cancelAll() was called, however busy the machine.
+        waitFor(cancelling, std::chrono::seconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         worker.post({}, [&] { postedRan = true; });
     });
     worker.post({}, [&] { waitingRan = true; });
     ASSERT_TRUE(waitFor(started, std::chrono::seconds(2)));
+    cancelling = true;
     worker.cancelAll();
     worker.post({}, [&] { laterRan = true; });
     ASSERT_TRUE(waitFor(laterRan, std::chrono::seconds(2)));
@@ -71,13 +94,15 @@ TEST(WorkerThreaded, CancelAllDropsWhatIsPendingAndWhatTheRunningJobPosts) {
 TEST(WorkerThreaded, StopAllLeavesNothingToRunAndAPostStartsAgain) {
     SdkClock::undrive();
     Worker busy, other;
-    std::atomic<bool> started{false}, handedOn{false}, again{false};
+    std::atomic<bool> started{false}, stopping{false}, handedOn{false}, again{false};
     busy.post({}, [&] {
         started = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        waitFor(stopping, std::chrono::seconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         other.post({}, [&] { handedOn = true; });
     });
     ASSERT_TRUE(waitFor(started, std::chrono::seconds(2)));
+    stopping = true;
     Worker::stopAll();
     other.post({}, [&] { again = true; });
     ASSERT_TRUE(waitFor(again, std::chrono::seconds(2)));
