@@ -191,21 +191,42 @@ TEST_F(Autoplay, PlaysLevelsInARowThroughTheirPhotosAndShares) {
     for (const log::Line& line : log_.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
-// After the last matching level the coin panel's way on loads the play scene again, not a
-// next level: the run ends on that screen, once, instead of playing the level again. (The
-// bot shares after its first level, so level 33 comes first and 34 ends through the coins.)
+// After the last matching level the way on leads to the matching selection, not to a next
+// level: the run ends on that screen, once, instead of playing the level again.
 TEST_F(Autoplay, TheLastMatchingLevelEndsTheRunOnTheScreenAfterIt) {
     const std::filesystem::path script = dir_.path() / "last.script";
+    std::ofstream(script) << "set-pref levelName 34\nset-pref levelName1 34\nautoplay-levels 1\n";
+    ASSERT_EQ(run({"--headless", "--script", script.string(), "--seconds", "200"}), kExitOk);
+    EXPECT_TRUE(log_.contains("autoplay: level 1 of 1 complete"));
+    EXPECT_FALSE(log_.contains("autoplay: level 2 of 1"));
+    int plays = 0;
+    std::string last;
+    for (const log::Line& line : log_.lines()) {
+        plays += line.text.starts_with("autoplay: screen Lacquer_05 MatchingPlay ");
+        if (line.text.starts_with("autoplay: screen ")) last = line.text;
+    }
+    EXPECT_EQ(plays, 1);
+    EXPECT_TRUE(last.starts_with("autoplay: screen Lacquer_04 ScreenSelection 1 ")) << last;
+}
+
+// The coins' way on after the last matching level loads level 34 again: the run ends there,
+// once, instead of playing it again. (The bot shares after its first level, so 33 comes first
+// and 34 ends through the coin panel.)
+TEST_F(Autoplay, TheLastLevelsCoinsEndTheRunOnItsReplay) {
+    const std::filesystem::path script = dir_.path() / "coins.script";
     std::ofstream(script) << "set-pref levelName 33\nset-pref levelName1 33\nautoplay-levels 2\n";
     ASSERT_EQ(run({"--headless", "--script", script.string(), "--seconds", "300"}), kExitOk);
     EXPECT_TRUE(log_.contains("autoplay: level 2 of 2 complete"));
     EXPECT_FALSE(log_.contains("autoplay: level 3 of 2"));
-    int plays = 0;  // levels 33 and 34; the play scene loaded again after 34 ends the run
-    for (const log::Line& line : log_.lines())
-        plays += line.text.starts_with("autoplay: screen Lacquer_05 MatchingPlay ");
-    EXPECT_EQ(plays, 2);
-    EXPECT_TRUE(log_.contains("reward: next level \"34 glitterfour\"")) << "33 shared and went on to 34";
     EXPECT_EQ(PlayerPrefs::getInt(SavedKeys::kTotalCoin), 150) << "34 ended through the coin panel";
+    int plays = 0;  // 33, 34 and 34 loaded again
+    std::string last;
+    for (const log::Line& line : log_.lines()) {
+        plays += line.text.starts_with("autoplay: screen Lacquer_05 MatchingPlay ");
+        if (line.text.starts_with("autoplay: screen ")) last = line.text;
+    }
+    EXPECT_EQ(plays, 3);
+    EXPECT_TRUE(last.starts_with("autoplay: screen Lacquer_05 MatchingPlay ")) << last;
 }
 
 // Every PNG under `root` (shots, photos), read in name order: photos are named by the clock,
