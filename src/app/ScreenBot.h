@@ -20,6 +20,8 @@
 //   the level bot's shots of level K under "level-K/".
 // - Failure: the level bot's, or "stuck on <screen> (no progress for N s)" when a screen
 //   neither changes nor lets the bot act for stuckSeconds.
+// - A reward moment ends when the next level has started, or when another screen shows
+//   first (the coin panel's way on): after the last level, the run is then done.
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -9,6 +9,7 @@
 #include "engine/device/DeviceSettings.h"
 #include "game/state/Lacquer_AppController.h"
 #include "game/state/SavedKeys.h"
+#include "platform/texture.h"
 
 namespace lq::app {
 namespace {
@@ -24,7 +25,9 @@ protected:
 };
 
 // From the splash, its privacy panel and the consent form, through the main and matching
-// selections into level 1, its reward moment, level 2 and its reward moment, which opens level 3.
+// selections into level 1, its reward moment (shared: no coins), level 2 and its reward
+// moment (on without sharing, through the coin panel: 150), which opens level 3. The bot
+// fails if the coin panel comes before the choice.
 TEST_F(Screens, AFreshInstallIsPlayedFromTheSplashIntoTheSecondLevel) {
     firstLaunch = true;
     ASSERT_EQ(run({"--headless", "--autoplay", "--levels", "2"}), kExitOk);
@@ -35,7 +38,7 @@ TEST_F(Screens, AFreshInstallIsPlayedFromTheSplashIntoTheSecondLevel) {
     EXPECT_TRUE(PlayerPrefs::hasKey("IABTCF_TCString"));
     EXPECT_EQ(Lacquer_AppController::levelName, "03 curves");
     EXPECT_EQ(saved(SavedKeys::kLevelName1), 3);
-    EXPECT_EQ(saved(SavedKeys::kTotalCoin), 300);
+    EXPECT_EQ(saved(SavedKeys::kTotalCoin), 150);
     for (const char* shot : {"01-Lacquer_Splash.png", "03-Lacquer_04-ScreenSelection-1.png", "level-1/05-small.png"})
         EXPECT_TRUE(std::filesystem::exists(out() / shot)) << shot;
 }
@@ -58,14 +61,15 @@ TEST_F(Screens, AReturningPlayerLandsOnThePageOfTheirLevel) {
 }
 
 // A returning player whose daily prize waits: the bot claims it on the main selection, then
-// plays on; the prize and the level's coins are both paid.
+// plays on; the prize and a level's coins (the second level's, the first is shared) are both
+// paid.
 TEST_F(Screens, AWaitingDailyPrizeIsClaimedBeforeTheLevel) {
     const std::string path = script("daily.script",
                                     "set-pref DailyRewardDay 1\n"
-                                    "autoplay-levels 1\n");
+                                    "autoplay-levels 2\n");
     ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
     EXPECT_TRUE(log_.contains("Getting Daily Rewarde Coins././././././ : 140"));
-    EXPECT_TRUE(log_.contains("autoplay: level 1 of 1 complete"));
+    EXPECT_TRUE(log_.contains("autoplay: level 2 of 2 complete"));
     EXPECT_EQ(saved(SavedKeys::kTotalCoin), 290);
     EXPECT_GT(saved("DailyRewardDay"), 1);
 }
@@ -88,6 +92,33 @@ TEST_F(Screens, SavedProgressOutOfRangeStillLeadsToALevel) {
         EXPECT_TRUE(log_.contains("autoplay: level 1 of 1 complete"));
         EXPECT_EQ(Lacquer_AppController::levelName, c.level);
     }
+}
+
+// The free hand, open from level 10: a polish painted on the nail shows where it was painted,
+// and two undos take both strokes back to the bare nail.
+TEST_F(Screens, TheFreeHandPaintsAndUndoes) {
+    const std::string path = script("free.script",
+                                    "set-pref levelName1 10\n"
+                                    "set-pref levelName 10\n"
+                                    "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
+                                    "wait 1\n"
+                                    "tap-object FreeHand\n"
+                                    "until-scene \"Lacquer_06 FreeHand\" 5\n"
+                                    "wait 1\n"
+                                    "tap-object Mint\n"
+                                    "drag 260 600 460 600 0.4\n"
+                                    "drag 260 660 460 660 0.4\n"
+                                    "wait 0.3\n"
+                                    "shot painted.png\n"
+                                    "tap-object Undo\n"
+                                    "tap-object Undo\n"
+                                    "wait 0.3\n"
+                                    "shot undone.png\n");
+    ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+    const Color painted = loadPngFile((out() / "painted.png").string()).getPixel(330, 1280 - 630);
+    const Color undone = loadPngFile((out() / "undone.png").string()).getPixel(330, 1280 - 630);
+    EXPECT_GT(painted.g, painted.r + 0.2f) << "mint on the nail";
+    EXPECT_GT(undone.r, undone.g) << "the bare nail again";
 }
 
 // The back key on the main selection opens the exit dialog; its "Quit" asks the app to quit.

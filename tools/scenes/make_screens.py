@@ -14,6 +14,11 @@ import os
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 SCENES = os.path.join(ROOT, "content", "scenes")
 
+# The bottom banner's height on the reference screen (50 dp at two pixels a dp): rows anchored to
+# the bottom edge sit above it, so the ad never covers a button.
+BANNER_SPACE = 100
+
+
 WHITE = [1, 1, 1, 1]
 PLUM = [0.42, 0.2, 0.38, 1]
 ROSE = [0.78, 0.33, 0.5, 1]
@@ -60,6 +65,11 @@ def obj(name, rect_=None, components=(), children=(), **extra):
         o["children"] = list(children)
     o.update(extra)
     return o
+
+
+def bottom_row(name, height, children, components=()):
+    return obj(name, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, height],
+                      "anchoredPosition": [0, BANNER_SPACE]}, components, children)
 
 
 def comp(type_, **fields):
@@ -153,14 +163,16 @@ def dialog(name, title, message, buttons, active=False, extra=()):
                [comp("CanvasGroup"), comp("Lacquer_DialogEnable"), comp("Lacquer_DialogueBaseClass",
                                                                          panelUI=ref(body)),
                 comp("Lacquer_DialogueBanner")],
+               # The body sits below the MREC that its banner component shows at the top
+               # (250 dp: 500 reference pixels) and above the bottom banner.
                [obj("Dim", FULL, [image(color=[0.3, 0.12, 0.25, 0.55])]),
-                obj("Body", rect((600, 640)), [image("Lacquer/UI/Panel")], kids, id=body)],
+                obj("Body", rect((600, 640), (0, -200)), [image("Lacquer/UI/Panel")], kids, id=body)],
                active=active)
 
 
-def pill(name, sprite, caption, at, calls, size=(340, 114), anchor=(0.5, 0), **extra):
+def pill(name, sprite, caption, at, calls, size=(340, 114), anchor=(0.5, 0), font=40, **extra):
     return button(name, sprite, rect(size, at, anchor, (0.5, 0.5) if anchor == (0.5, 0.5) else (0.5, 0)), calls,
-                  [label(caption, 40)], **extra)
+                  [label(caption, font)], **extra)
 
 
 def exit_dialog(menu):
@@ -208,16 +220,20 @@ def menu():
     m = ids("menu")
     gdpr = ids("gdpr")
     exitp = ids("exit")
-    icons = [("Sound", "Lacquer/UI/Icon Sound", []),
-             ("Rate", "Lacquer/UI/Icon Star", [call(m, "RateUsLink")]),
+    album = "album"  # ids of its own, so the other screens' ids stay as they are
+    icons = [("Rate", "Lacquer/UI/Icon Star", [call(m, "RateUsLink")]),
+             ("Album", "Lacquer/UI/Icon Album", [call(album, "Open")]),
              ("MoreGames", "Lacquer/UI/Icon Games", [call(m, "MoreGames")]),
              ("PrivacyPolicy", "Lacquer/UI/Icon Shield", [call(m, "PrivacyPolicyLink")])]
-    row = [button(n, s, rect((112, 112), (-231 + 154 * i, 150), (0.5, 0)), calls)
-           for i, (n, s, calls) in enumerate(icons)]
+    row = [sound_switch(rect((112, 112), (-260, 150), (0.5, 0)))] + [
+        button(n, s, rect((112, 112), (-130 + 130 * i, 150), (0.5, 0)), calls) for i, (n, s, calls) in enumerate(icons)]
     play = ids("play")
     notice = dialog("PrivacyNotice", "Your privacy", "We keep your progress on this phone only. "
                     "Read how we treat your data in our privacy policy.",
-                    [pill("Policy", "Lacquer/UI/Button Lilac", "Read policy", (0, 170), [call(m, "PrivacyPolicyLink")]),
+                    [pill("Policy", "Lacquer/UI/Button Lilac", "Privacy policy", (-135, 170),
+                          [call(m, "PrivacyPolicyLink")], size=(250, 104), font=28),
+                     pill("Terms", "Lacquer/UI/Button Lilac", "Terms of use", (135, 170), [call(m, "TermsOfUse")],
+                          size=(250, 104), font=28),
                      pill("Ok", "Lacquer/UI/Button Pill", "Got it", (0, 50), [call(m, "CloseGDPRPanel")])])
     notice["id"] = gdpr
     ex = exit_dialog(m)
@@ -233,9 +249,50 @@ def menu():
             obj("Subtitle", rect((700, 60), (0, -80)), [text("paint, match, shine", 40, SOFT, 4, False)]),
             button("Play", "Lacquer/UI/Button Pill", rect((380, 127), (0, -240)), [call(play, "PlayBtn", bool=True)],
                    [label("Play", 58)], components=[comp("Lacquer_Play", playBtn=True)], id=play),
-            obj("Icons", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 300]}, [], row),
-            notice, ex, fader(),
+            bottom_row("Icons", 300, row),
+            notice, ex, album_panel(album), fader(),
         ])])
+
+
+def sound_switch(r):
+    """The master volume's switch: child 0 its on look, child 1 its off look, set on entry."""
+    switch = "soundswitch"
+    looks = [obj("On", FULL, [image("Lacquer/UI/Icon Sound", raycast=False)]),
+             obj("Off", FULL, [image("Lacquer/UI/Icon Sound Off", raycast=False)], active=False)]
+    return obj("Sound", r, [image(color=[1, 1, 1, 0]), click_sound(), comp("Button", onClick=[call(switch, "Sound")]),
+                            comp("Lacquer_AnimationFunctionCalling", SwitchScene=-1), comp("Lacquer_SettingSound")],
+               looks, id=switch)
+
+
+def album_panel(album):
+    """The album: the kept photos in a scroll view under a title, newest first (Lacquer_AlbumView
+    fills it each time it opens); the title bar comes after the view so that it covers the
+    photos scrolled under it."""
+    body, content, item, empty_id = album + "Body", album + "Content", album + "Item", album + "Empty"
+    template = obj("Item", rect((300, 540), (0, -290), (0.5, 1), (0.5, 0.5)), [], [
+        obj("Frame", FULL, [image("Lacquer/UI/Polaroid", raycast=False)]),
+        obj("Photo", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [267, 474],
+                      "anchoredPosition": [0, -17]}, [comp("RawImage", color=[1, 1, 1, 1])]),
+        obj("Label", rect((280, 60), (0, 12), (0.5, 0), (0.5, 0)), [text("", 24, PLUM, 4, False)])],
+        id=item, active=False)
+    view = obj("View", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, -230], "anchoredPosition": [0, -115]},
+               [image(color=[1, 1, 1, 0]), comp("ScrollRect", content=ref(content), horizontal=False)],
+               [obj("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 0]}, [],
+                    [template], id=content)])
+    empty = obj("Empty", rect((560, 200), (0, 40)),
+                [text("No photos yet. Finish a design and take its picture!", 36, SOFT, 4, False)], id=empty_id,
+                active=False)
+    header = obj("Header", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 230]},
+                 [image(color=[1, 0.9, 0.94, 1])],
+                 [obj("Title", rect((520, 90), (0, -120), (0.5, 1), (0.5, 1)), [text("My designs", 54, PLUM)]),
+                  button("Close", "Lacquer/UI/Icon Close", rect((112, 112), (-24, -20), (1, 1), (1, 1)),
+                         [call(album, "ClosePanel")])])
+    return obj("Album", FULL,
+               [comp("CanvasGroup"), comp("Lacquer_DialogEnable"), comp("Lacquer_DialogueBaseClass", panelUI=ref(body)),
+                comp("Lacquer_AlbumView", content=ref(content), itemTemplate=ref(item), emptyNote=ref(empty_id),
+                     columns=2, cellSize=[340, 580])],
+               [obj("Body", FULL, [image("Lacquer/bg/3", raycast=True)], [view, empty, header], id=body)],
+               id=album, active=False)
 
 
 # --- 2 main selection -----------------------------------------------------------------------
@@ -360,7 +417,11 @@ def level_button(n, name, special, page_id, buy_bg):
                kids, id=b)
 
 
-def grid_position(i, columns, rows, w=228, h=280):
+# Between the top bar (250) and the page row above the banner (100 + 150) of the reference screen.
+PAGE_HEIGHT = 780
+
+
+def grid_position(i, columns, rows, w=228, h=250):
     col, row = i % columns, i // columns
     return ((col - (columns - 1) / 2) * w, ((rows - 1) / 2 - row) * h)
 
@@ -376,7 +437,7 @@ def level_pages(names, special, per_page, columns, buy_bg):
             x, y = grid_position(i, columns, rows)
             btn["rect"]["anchoredPosition"] = [x, y]
             buttons.append(btn)
-        pages.append(obj(f"Page {len(pages) + 1}", rect((720, 860)),
+        pages.append(obj(f"Page {len(pages) + 1}", rect((720, PAGE_HEIGHT)),
                          [comp("Lacquer_CasualSelect", parent=True)], buttons, id=page_id))
     return pages
 
@@ -408,14 +469,14 @@ def selection(title, names, special, per_page, columns, bg):
             ([comp("Lacquer_AbtestImplementation", isSpecialScreenSelection=True)] if special else [])),
         canvas([
             background(bg), bar,
-            obj("Pages", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, 860], "anchoredPosition": [0, -50]},
+            obj("Pages", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, PAGE_HEIGHT], "anchoredPosition": [0, 0]},
                 [image(color=[1, 1, 1, 0]),
                  comp("ScrollRect", content=ref(content), vertical=False, inertia=False),
                  comp("Lacquer_ScrollSnapRect", prevButton=ref(prev), nextButton=ref(nxt),
                       unselectedPage="Lacquer/UI/Page Dot Off", selectedPage="Lacquer/UI/Page Dot On",
                       pageSelectionIcons=ref(dots), progressKey="candy" if special else "levelName1")],
-                [obj("Content", rect((720 * len(pages), 860)), [], pages, id=content)], id=scroller),
-            obj("Nav", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 150]}, [], [
+                [obj("Content", rect((720 * len(pages), PAGE_HEIGHT)), [], pages, id=content)], id=scroller),
+            bottom_row("Nav", 150, [
                 button("Prev", "Lacquer/UI/Icon Prev", rect((112, 112), (-250, 70), (0.5, 0)), [], id=prev),
                 obj("Dots", rect((300, 40), (0, 110), (0.5, 0)), [], dot_row, id=dots),
                 button("Next", "Lacquer/UI/Icon Next", rect((112, 112), (250, 70), (0.5, 0)), [], id=nxt)]),
@@ -440,7 +501,7 @@ SPECIAL = ["01 candynine", "02 candyeight", "03 candytwo", "04 candyone", "05 ca
 def loading():
     return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
         obj("Loading", None, [comp("Lacquer_LoadingScripts"), comp("Lacquer_BiggBanner")]),
-        canvas([background(3),
+        canvas([obj("Background", FULL, [image("Lacquer/bg/3", raycast=False), comp("Lacquer_BgChange")]),
                 obj("Spinner", rect((140, 140), (0, 60)), [image("Lacquer/UI/Coin", raycast=False),
                                                            comp("Animator", controller="Lacquer/Animations/Spin")]),
                 obj("Title", rect((600, 80), (0, -80)), [text("Loading...", 52, PLUM)]),
@@ -459,15 +520,162 @@ def simple_screen(title, message, bg, back_calls_for):
                 fader()])]
 
 
+def map_stop(n, at):
+    """A stop of the map; its parts by position: 0 done, 1 here, 2 the number."""
+    return obj(f"Stop {n}", rect((84, 84), at, (0.5, 1), (0.5, 0.5)), [image("Lacquer/UI/Page Dot Off", raycast=False)], [
+        obj("Done", FULL, [image("Lacquer/UI/Page Dot On", raycast=False)], active=False),
+        obj("Here", rect((112, 112)), [image("Lacquer/UI/Coin", raycast=False)], active=False),
+        obj("Number", FULL, [text(str(n), 30, PLUM)])])
+
+
 def map_screen():
-    return scene(simple_screen("Map", "Every design you finish lights a stop on your way.", 4,
-                               lambda b: [call(b, "MiniToMainSelection")]))
+    """Every matching level a stop on a winding way, lit up to the player's newest level."""
+    back, go, progress = ids("back"), ids("go"), ids("progress")
+    bar = top_bar("Your Way", [call(back, "MiniToMainSelection")], "Lacquer/UI/Icon Home")
+    bar["children"][0]["components"].append(comp("Lacquer_Play"))
+    bar["children"][0]["id"] = back
+    columns, dx, dy, top = 5, 124, 104, -300
+    spots = []
+    for i in range(34):
+        row, col = divmod(i, columns)
+        col = col if row % 2 == 0 else columns - 1 - col
+        spots.append((dx * (col - (columns - 1) / 2), top - dy * row))
+    rows = (34 + columns - 1) // columns
+    path = []
+    for r in range(rows):
+        ends = [x for x, _ in spots[r * columns:(r + 1) * columns]]
+        path.append(obj("Row", rect((max(ends) - min(ends), 12), ((max(ends) + min(ends)) / 2, top - dy * r),
+                                    (0.5, 1), (0.5, 0.5)), [image(color=[1, 1, 1, 0.7], raycast=False)]))
+    path += [obj("Turn", rect((12, dy), (dx * (columns - 1) / 2 * (1 if r % 2 == 0 else -1), top - dy * r - dy / 2),
+                              (0.5, 1), (0.5, 0.5)), [image(color=[1, 1, 1, 0.7], raycast=False)]) for r in range(rows - 1)]
+    stops = [map_stop(i + 1, at) for i, at in enumerate(spots)]
+    for st in stops:
+        st["id"] = ids("stop")
+    go_button = pill("Continue", "Lacquer/UI/Button Pill", "Continue", (0, 120), [call(go, "MainToGamePlay")],
+                     components=[comp("Lacquer_Play")], id=go)
+    return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
+        obj("Map", None, [comp("Lacquer_MapStops", stops=[ref(st["id"]) for st in stops],
+                               progress={"ref": progress, "type": "Text"})]),
+        canvas([background(4), bar, obj("Way", FULL, [], path + stops),
+                obj("Progress", rect((600, 56), (0, 252), (0.5, 0)), [text("", 34, SOFT, 4, False)], id=progress),
+                go_button, fader()])])
+
+
+# The free-hand palette: polish (name: colour), glitter and patterns; the locked ones open by
+# a rewarded video.
+FREE_COLOURS = [("Red", "#e8344e"), ("Pink", "#ff7fab"), ("Coral", "#ff7b6b"), ("Peach", "#ffb48a"),
+                ("Lemon", "#ffe066"), ("Mint", "#86d9b9"), ("Teal", "#2fb5b0"), ("Blue", "#6fb8ff"),
+                ("Navy", "#2f3e86"), ("Lilac", "#b69cff"), ("White", "#fbf8f4"), ("Black", "#2b2630")]
+FREE_GLITTERS = ["Gold", "Silver", "Pink", "Rainbow", "Blue", "Purple"]
+FREE_PATTERNS = ["Dots", "Stripes", "Hearts", "Stars", "Checks", "Zigzag", "Flowers", "Waves", "Leopard"]
+FREE_LOCKED = {"Navy", "Black", "Rainbow", "Purple", "Flowers", "Leopard"}
+
+
+def rgba_of(hex_colour):
+    return [round(int(hex_colour[i:i + 2], 16) / 255, 4) for i in (1, 3, 5)] + [1]
+
+
+def palette_button(name, at, path, handler, fields, locked=False):
+    """A palette item: its picture is "Lacquer/" + path + name; child 0 is its lock badge."""
+    b = ids("item")
+    badge = obj("Lock", rect((44, 44), (4, 4), (1, 1), (1, 1)), [image("Lacquer/FreeHand/Lock Video", raycast=False)])
+    return obj(name, rect((96, 96), at, (0.5, 0), (0.5, 0.5)),
+               [image(), click_sound(), comp("Button", onClick=[call(b, handler)]),
+                comp("Lacquer_UiButtonClicks", PathAllow=True, isLock=locked, path=path, **fields),
+                comp("Lacquer_RewardedVideoAdCaller")],
+               [badge], id=b)
+
+
+def grid(names, columns, top=222, dx=112, dy=112):
+    left = -dx * (columns - 1) / 2
+    return [(n, (left + dx * (i % columns), top - dy * (i // columns))) for i, n in enumerate(names)]
+
+
+def free_palette(hand, brush, preview):
+    """The tool bars under the nail: polish, glitter, patterns (one shown at a time by its tab),
+    then the tabs and the undo and clear tools."""
+    brushes = dict(commonObject=ref(brush), AppearScript=ref(hand), ExternalSound=ref(preview))
+    colours = [palette_button(n, at, "FreeHand/Colors/", "ColorSelection",
+                              dict(path1="simple", c=rgba_of(dict(FREE_COLOURS)[n]), **brushes), n in FREE_LOCKED)
+               for n, at in grid([n for n, _ in FREE_COLOURS], 6)]
+    glitters = [palette_button(n, at, "FreeHand/Glitter/", "ColorSelection", dict(path1="glitter", **brushes),
+                               n in FREE_LOCKED) for n, at in grid(FREE_GLITTERS, 6, top=166)]
+    none = ids("item")
+    patterns = [obj("No Pattern", rect((96, 96), (-224, 222), (0.5, 0), (0.5, 0.5)),
+                    [image(), click_sound(), comp("Button", onClick=[call(none, "TextureNull")]),
+                     comp("Lacquer_UiButtonClicks", PathAllow=True, path="FreeHand/", commonObject=ref(hand))], id=none)]
+    patterns += [palette_button(n, at, "FreeHand/Patterns/", "TextureSelect",
+                                dict(path1="GamePlay/Patterns/", commonObject=ref(hand)), n in FREE_LOCKED)
+                 for n, at in grid(["No Pattern"] + FREE_PATTERNS, 5)[1:]]
+    bars = [(ids("bar"), "Colors", colours), (ids("bar"), "Glitter", glitters), (ids("bar"), "Patterns", patterns)]
+    bar_objects = [obj(name + " Bar", FULL, [], kids, id=bar_id, active=i == 0)
+                   for i, (bar_id, name, kids) in enumerate(bars)]
+    tabs = []
+    for i, (bar_id, name, _) in enumerate(bars):
+        t = ids("tab")
+        tabs.append(obj(name, rect((96, 96), (-270 + 112 * i, 356), (0.5, 0), (0.5, 0.5)),
+                        [image(), click_sound(), comp("Button", onClick=[call(t, "FreeMainBar", object=None)],
+                                                      interactable=i != 0),
+                         comp("Lacquer_UiButtonClicks", PathAllow=True, path="FreeHand/Tabs/", commonObject=ref(bar_id))],
+                        id=t))
+    undo_count = ids("count")
+    undo, clear = ids("undo"), ids("clear")
+    tools = [obj("Undo", rect((96, 96), (160, 356), (0.5, 0), (0.5, 0.5)),
+                 [image("Lacquer/FreeHand/Undo"), click_sound(), comp("Button", onClick=[call(undo, "Undo")]),
+                  comp("Lacquer_UiButtonClicks", commonObject=ref(hand))],
+                 [obj("Count", rect((40, 40), (6, -6), (1, 0), (1, 0)), [text("0", 26, ROSE)], id=undo_count)], id=undo),
+             obj("Clear", rect((96, 96), (272, 356), (0.5, 0), (0.5, 0.5)),
+                 [image("Lacquer/FreeHand/Clear"), click_sound(), comp("Button", onClick=[call(clear, "NullWork")]),
+                  comp("Lacquer_UiButtonClicks", commonObject=ref(hand))], id=clear)]
+    palette = obj("Palette", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 440]}, [], [
+        obj("Back", rect((700, 430), (0, 6), (0.5, 0), (0.5, 0)), [image("Lacquer/UI/Panel", raycast=False)]),
+        obj("Bars", FULL, [], bar_objects + [obj("Tabs", FULL, [], tabs), obj("Tools", FULL, [], tools)])])
+    return palette, undo_count
 
 
 def free_hand():
-    objects = simple_screen("Free Hand", "Paint any nail as you like.", 5, lambda b: [call(b, "FreeStyleHome", int=2)])
-    objects.append(obj("Banners", None, [comp("Lacquer_SimpleAdsCaller", FreeStyleBanner=True)]))
-    return scene(objects)
+    """The free-hand screen: a big bare nail to paint as the player likes, with the polish,
+    glitter and pattern bars, undo and clear. The nail sits at the screen's centre, where
+    the paint surface's screen mapping is measured."""
+    hand, nail, colour, brush, preview = ids("hand"), ids("nail"), ids("colour"), ids("brush"), ids("preview")
+    palette, undo_count = free_palette(hand, brush, preview)
+    back = ids("back")
+    bar = top_bar("Free Hand", [call(back, "FreeStyleHome", int=2)], "Lacquer/UI/Icon Home")
+    bar["children"][0]["components"].append(comp("Lacquer_Play", FreeScene=True))
+    bar["children"][0]["id"] = back
+    count = {"ref": undo_count, "type": "Text"}
+    world = [
+        obj("Hand", None, [], [
+            obj("Nail", None, [comp("SpriteMask", sprite="Lacquer/GamePlay/nails/work/mask/1")], [
+                obj("Colour", None, [
+                    comp("SpriteRenderer", sprite="Lacquer/GamePlay/nails/work/1", sortingOrder=2, maskInteraction=1),
+                    comp("BoxCollider2D", size=[2.56, 3.52]),
+                    comp("AudioSource", clip="Lacquer/Sounds/Brush Swish", playOnAwake=False),
+                    comp("Lacquer_ColorAppear", burshDrag=ref(brush), isFreeScene=True, counterUndo=count,
+                         counterUndo1=count, dummyTexture="Lacquer/Brushes/Footprints/Wide")], id=colour),
+                obj("Pattern", None, [comp("SpriteRenderer", sortingOrder=3, maskInteraction=1)]),
+                obj("Stickers", None),
+                obj("Decorations", None),
+                obj("Bare", None, [comp("SpriteRenderer", sprite="Lacquer/GamePlay/nails/work/1", sortingOrder=1)])],
+                id=nail)], id=hand),
+        obj("Brush", None, [comp("SpriteRenderer", sortingOrder=8), comp("BoxCollider2D", offset=[0, 0.9],
+                                                                          size=[1.1, 1.8])],
+            [obj("Mirror", None, [comp("SpriteRenderer", sortingOrder=7, color=[1, 1, 1, 0])])],
+            id=brush, position=[2.6, 0.9, 0], active=False),
+        obj("BrushPreview", None, [comp("SpriteRenderer", sortingOrder=1)],
+            id=preview, position=[2.5, 1.2, 0], rotation=25, scale=[0.5, 0.5, 1], active=False),
+    ]
+    return scene([camera([1, 0.9, 0.93, 1])] + persistent() + world + [
+        obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo")]),
+        obj("Banners", None, [comp("Lacquer_SimpleAdsCaller", FreeStyleBanner=True)]),
+        # Behind the nail, which is drawn among the sprites.
+        obj("Backdrop", None, [comp("Canvas", overrideSorting=True, sortingOrder=-10),
+                               comp("CanvasScaler", referenceResolution=[720, 1280], matchWidthOrHeight=0),
+                               comp("Lacquer_CameraAspectRatio")], [background(5)]),
+        canvas([bar,
+                obj("Hint", rect((600, 50), (0, -380), (0.5, 1), (0.5, 1)),
+                    [text("Pick a polish, then paint the nail.", 30, SOFT, 4, False)]),
+                palette, fader()])])
 
 
 # --- 5 play: the parts of the play scene that are the screens' ---------------------------------
@@ -519,19 +727,22 @@ def play_parts():
     end = level_end()
     home, skip = ids("home"), ids("skip")
     return [obj("AdsDefination", None, [comp("Lacquer_AdsDefination")]),
-            obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo"),
-                                  comp("Lacquer_LevelEndCoins", panel=ref(end["id"]), delay=2.5)]),
+            obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo")]),
             obj("ScreensCanvas", None,
                 [comp("Canvas"), comp("CanvasScaler", referenceResolution=[720, 1280],
                                                        matchWidthOrHeight=0), comp("Lacquer_CameraAspectRatio")],
-                [obj("Corner", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 150]}, [], [
+                [bottom_row("Corner", 150, [
                     button("Home", "Lacquer/UI/Icon Home", rect((112, 112), (24, 24), (0, 0)), [call(home, "home")],
                            components=[comp("Lacquer_Play")], id=home),
                     button("Skip", "Lacquer/UI/Icon Next", rect((112, 112), (-24, 24), (1, 0)),
                            [call(skip, "WatchRewardedVideo")], [
                                obj("Badge", rect((56, 56), (34, 34)), [image("Lacquer/selection_Video", raycast=False)])],
-                           components=[comp("Lacquer_RewardedVideoAdCaller", skip=True)], id=skip)]),
-                 end, fader()])]
+                           components=[comp("Lacquer_RewardedVideoAdCaller", skip=True)], id=skip)],
+                           [comp("Lacquer_HideOnLevelComplete")]),
+                 # The share panel hides it when it starts, after the photo; its way on without
+                 # sharing shows it again, and with it the coin panel.
+                 obj("SceneComplete", FULL, [comp("Lacquer_LevelEndCoins", panel=ref(end["id"]))], [end]),
+                 fader()])]
 
 
 def patch_play():

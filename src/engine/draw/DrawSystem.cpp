@@ -39,11 +39,12 @@ std::uint64_t keyOf(const Component& c) {
     return static_cast<std::uint64_t>(c.id().generation) << 32 | c.id().index;
 }
 
-// A particle's key: bit 62 keeps particles apart from drawers (whose keys are below 2^62);
-// then its system's component (index, and generation's low byte) and its spawn serial.
+// A particle's key: bit 62 keeps particles apart from drawers (whose keys are below 2^62),
+// bit 61 clear keeps them below the overlay's; then its system's component (index, and
+// generation's low byte) and its spawn serial.
 std::uint64_t keyOf(const ParticleSystem& system, const Particle& p) {
     const ComponentId id = system.id();
-    return std::uint64_t{1} << 62 | (std::uint64_t{id.index} & 0x3fffff) << 40 |
+    return std::uint64_t{1} << 62 | (std::uint64_t{id.index} & 0x1fffff) << 40 |
            (std::uint64_t{id.generation} & 0xff) << 32 | p.serial;
 }
 
@@ -438,6 +439,21 @@ void DrawSystem::compose() {
 const FrameBuffer& DrawSystem::frame() {
     compositor_.flush();
     return compositor_.frame();
+}
+
+const FrameBuffer& DrawSystem::surface() {
+    const auto overlay = [](const DrawItem& item) { return item.key >= kOverlayKeys; };
+    if (std::none_of(items_.begin(), items_.end(), overlay)) return frame();
+    gameItems_.clear();
+    std::copy_if(items_.begin(), items_.end(), std::back_inserter(gameItems_), [&](const DrawItem& item) {
+        return !overlay(item);
+    });
+    if (!surface_) surface_ = std::make_unique<Compositor>(Screen::width(), Screen::height());
+    const FrameBuffer& f = surface_->frame();
+    if (f.width() != Screen::width() || f.height() != Screen::height()) surface_->resize(Screen::width(), Screen::height());
+    surface_->setClearColor(clear_);
+    surface_->compose(gameItems_);
+    return surface_->frame();
 }
 
 void DrawSystem::drawFrame() {

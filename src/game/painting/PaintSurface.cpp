@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/adglue/Lacquer_GameEvents.h"
+#include "game/adglue/AdPlacements.h"
 #include "game/adglue/ShowAdsLoading.h"
 #include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/painting/WorkingCopy.h"
@@ -215,7 +216,7 @@ void PaintSurface::finishOnStop() {
     if (ShowAdsLoading::beginInGameAd()) invoke("ShowInterstitial_Coroutine", kAdDelaySeconds);
 }
 
-void PaintSurface::ShowInterstitial_Coroutine() { ShowAdsLoading::finishInGameAd("InGameAd"); }
+void PaintSurface::ShowInterstitial_Coroutine() { ShowAdsLoading::finishInGameAd(AdPlacements::kInGameAd); }
 
 void PaintSurface::press(const Pointer& p) {
     if (Lacquer_Utility::isClicked_2D(burshDrag) || p.mouseDown) grab(toWorld(p.screen));

@@ -6,6 +6,7 @@
 #include "game/levels/DummySplashLoading.h"
 #include "game/levels/Lacquer_InGameLoadingScript.h"
 #include "game/levels/Lacquer_MainMenuButtons.h"
+#include "game/levels/Lacquer_MapStops.h"
 #include "game/levels/Lacquer_SplashScript.h"
 #include "game/levels/Lacquer_firstTimeFalse.h"
 #include "game/levels/SplashLoadingDummy.h"
@@ -151,6 +152,43 @@ TEST_F(Screens, FirstTimeObjectsStayHiddenWhileTheFlagIsOn) {
     home.setActive(true);
     engine.step();
     EXPECT_TRUE(home.activeSelf());
+}
+
+// The map lights every stop before the newest level, marks the newest, and counts the done
+// ones; saved progress outside the levels counts as the nearest end.
+TEST_F(Screens, TheMapLightsTheStopsUpToTheNewestLevel) {
+    const struct {
+        int saved;
+        int here;
+        const char* progress;
+    } cases[] = {{1, 1, "0 of 34 designs done"}, {10, 10, "9 of 34 designs done"},
+                 {34, 34, "33 of 34 designs done"}, {0, 1, "0 of 34 designs done"}, {99, 34, "33 of 34 designs done"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        open("Lacquer_03 Map");
+        PlayerPrefs::setInt(SavedKeys::kLevelName1, c.saved);
+        GameObject map = GameObject::create("Map");
+        map.setActive(false);
+        auto* stops = map.addComponent<Lacquer_MapStops>();
+        for (int n = 1; n <= 34; ++n) {
+            GameObject stop = GameObject::create("Stop");
+            for (const char* part : {"Done", "Here"}) {
+                GameObject p = GameObject::create(part);
+                p.transform().setParent(stop.transform());
+                p.setActive(false);
+            }
+            stops->stops.push_back(stop);
+        }
+        stops->progress = GameObject::create("Progress").addComponent<Text>();
+        map.setActive(true);
+        engine.step();
+        for (int n = 1; n <= 34; ++n) {
+            const Transform stop = stops->stops[n - 1].transform();
+            EXPECT_EQ(stop.child(0).gameObject().activeSelf(), n < c.here) << n;
+            EXPECT_EQ(stop.child(1).gameObject().activeSelf(), n == c.here) << n;
+        }
+        EXPECT_EQ(stops->progress->text, c.progress);
+    }
 }
 
 // With the gate shut a route fades to its target; with it open it goes through the loading

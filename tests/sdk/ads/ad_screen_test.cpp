@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/draw/Drawing.h"
 #include "engine/input/InputSystem.h"
+#include "platform/drawing.h"
 #include "platform/input.h"
 
 namespace lq::sdk::ads {
@@ -83,6 +84,24 @@ TEST_F(AdScreenTest, ViewsAreDrawnAtTheirPlaceInDpTwoPixelsEach) {
             EXPECT_NE(at(r.x + r.width - 10, r.y - 2), kPaper) << "below it";
         }
     }
+}
+
+// The game's captures (a photo of the hand) read its own surface: the ad over it is seen by
+// the player and in screenshots, never in what the game reads.
+TEST_F(AdScreenTest, AViewIsSeenButNotInTheGamesOwnCapture) {
+    AdScreen::addView({"AppLovin MAX", "MREC", "unit", Place::Center, 300, 250, true}, {});
+    engine_.step();
+    EXPECT_EQ(at(360, 640), kPaper);
+    const auto game = Screen::readPixels({360, 640, 1, 1}, TextureFormat::RGB24);
+    EXPECT_NE((Rgb{game[0], game[1], game[2]}), kPaper);
+    const Texture2D capture = Screen::capture();
+    const auto gameAgain = Screen::readPixels({360, 640, 1, 1}, TextureFormat::RGB24);
+    EXPECT_EQ(game, gameAgain);
+    EXPECT_EQ(at(360, 640), kPaper) << "the player's frame is left as it was";
+    AdScreen::clear();
+    engine_.step();
+    EXPECT_EQ(Screen::readPixels({360, 640, 1, 1}, TextureFormat::RGB24),
+              engine::currentDrawing()->frame().readPixels({360, 640, 1, 1}, TextureFormat::RGB24));
 }
 
 TEST_F(AdScreenTest, ATouchOnAViewIsAClickTheGameNeverSees) {
