@@ -190,18 +190,22 @@ TEST_F(Autoplay, PlaysLevelsInARowThroughTheirPhotosAndShares) {
     for (const log::Line& line : log_.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
-// After the last matching level the coin panel's way on loads the play scene again, not a
-// next level: the run ends on that screen, once, instead of playing the level again.
+// After the last matching level the way on leads to the matching selection, not to a next
+// level: the run ends on that screen, once, instead of playing the level again.
 TEST_F(Autoplay, TheLastMatchingLevelEndsTheRunOnTheScreenAfterIt) {
     const std::filesystem::path script = dir_.path() / "last.script";
     std::ofstream(script) << "set-pref levelName 34\nset-pref levelName1 34\nautoplay-levels 1\n";
     ASSERT_EQ(run({"--headless", "--script", script.string(), "--seconds", "200"}), kExitOk);
     EXPECT_TRUE(log_.contains("autoplay: level 1 of 1 complete"));
     EXPECT_FALSE(log_.contains("autoplay: level 2 of 1"));
-    int plays = 0;  // the level, and the screen after it
-    for (const log::Line& line : log_.lines())
+    int plays = 0;
+    std::string last;
+    for (const log::Line& line : log_.lines()) {
         plays += line.text.starts_with("autoplay: screen Lacquer_05 MatchingPlay ");
-    EXPECT_EQ(plays, 2);
+        if (line.text.starts_with("autoplay: screen ")) last = line.text;
+    }
+    EXPECT_EQ(plays, 1);
+    EXPECT_TRUE(last.starts_with("autoplay: screen Lacquer_04 ScreenSelection 1 ")) << last;
 }
 
 // Every PNG under `root` (shots, photos), read in name order: photos are named by the clock,

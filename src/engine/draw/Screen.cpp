@@ -43,7 +43,7 @@ std::vector<std::uint8_t> Screen::readPixels(RectI area, TextureFormat format) {
 Texture2D Screen::capture(TextureFormat format) {
     Texture2D texture(width(), height(), format);
     engine::DrawSystem* drawing = engine::currentDrawing();
-    const FrameBuffer* frame = drawing ? &drawing->frame() : nullptr;
+    const FrameBuffer* frame = drawing ? &drawing->surface() : nullptr;
     const bool opaque = format == TextureFormat::RGB24;  // by contract, even before the first frame
     const int w = std::min(width(), frame ? frame->width() : 0), h = std::min(height(), frame ? frame->height() : 0);
     std::uint8_t* out = texture.rgba8();
