@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "app/ContactSheet.h"
 #include "app/LevelCatalogue.h"
@@ -48,15 +49,20 @@ bool loadFirstScene(engine::Engine& engine, const std::string& name) {
     return name.empty() ? scenes.loadNow(0) : scenes.loadNow(name);
 }
 
-// The bot's run is a one-line script made from the command line: the level bot for one named
-// level, the screen bot from the first scene or for several levels.
+// A run made from the command line is a one-line script.
+std::optional<Script> commandLineScript(const std::string& line, const std::string& name, std::string& error) {
+    std::optional<Script> script = parseScript(line, name, error);
+    if (script) script->steps.front().line = 0;
+    return script;
+}
+
+// The bot's run: the level bot for one named level, the screen bot from the first scene or
+// for several levels.
 std::optional<Script> autoplayScript(const Options& options, std::string& error) {
     const std::string line = options.autoplayLevel.empty() || options.levels > 1
                                  ? "autoplay-levels " + std::to_string(options.levels)
                                  : std::string("autoplay");
-    std::optional<Script> script = parseScript(line, "autoplay", error);
-    if (script) script->steps.front().line = 0;
-    return script;
+    return commandLineScript(line, "autoplay", error);
 }
 
 // A level the play scene is to place must be one the build made; a near miss names the
@@ -132,20 +138,28 @@ int runProgram(const std::vector<std::string>& args) {
         return kExitOk;
     }
     if (!options->contactSheet.empty()) return makeContactSheet(options->contactSheet, options->seed);
-    if (options->autoplay && !options->script.empty()) {
-        log::error("--autoplay and --script cannot be used together");
+    const char* clash = nullptr;
+    if (options->autoplay && !options->script.empty()) clash = "--autoplay and --script cannot be used together";
+    else if (options->monkey && (options->autoplay || !options->script.empty()))
+        clash = "--monkey cannot be used with --autoplay or --script";
+    if (clash) {
+        log::error(clash);
         std::fputs(usage().c_str(), stderr);
         return kExitUsage;
     }
     std::optional<Script> script;
-    if (options->autoplay) {
+    if (options->monkey) {
+        std::ostringstream line;
+        line << "monkey " << *options->monkey << " " << options->seed;
+        script = commandLineScript(line.str(), "monkey", error);
+    } else if (options->autoplay) {
         script = autoplayScript(*options, error);
     } else if (!options->script.empty() && !(script = loadScript(options->script, error))) {
         log::error(error);
         return kExitUsage;
     }
 
-    openStore(options->dataDir);
+    openStore(options->dataDir, options->prefsJournal);
     Random::seed(options->seed);
     engine::EngineConfig config;
     config.realTime = !options->headless;
@@ -156,7 +170,9 @@ int runProgram(const std::vector<std::string>& args) {
     // Handles kept by an earlier run in this process would name objects of this run's world.
     Lacquer_NextFingerClick::stickerUiObj.clear();
     registerComponentTypes(engine.registry());
-    engine::installDrawing(engine, options->screenWidth, options->screenHeight);
+    // Headless, a frame is drawn only when something reads it (a shot, a photo).
+    engine::installDrawing(engine, options->screenWidth, options->screenHeight)
+        .setComposeEachFrame(!options->headless || options->everyFrame);
     engine::installInput(engine);
     engine::installTweens(engine);
     engine::installAnimators(engine);  // after the tweens: the frame runs them in this order

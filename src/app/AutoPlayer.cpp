@@ -36,6 +36,7 @@ constexpr std::string_view kFirstFinger = "ring";
 // Where the tools sit relative to the touch that holds them (their components' offsets).
 constexpr Vec2 kClipperHeld{0.5f, 2};
 constexpr Vec2 kBrushHeld{-0.7f, 0.7f};
+constexpr float kClipperTiltDegrees = 9;  // the held clipper's tilt
 constexpr float kClipperStepPixels = 6;  // well under the clipper's trigger, so no piece is skipped
 constexpr float kRowOverlap = 0.6f;      // row spacing as a share of the footprint's opaque width
 constexpr float kFallbackRowPixels = 20;
@@ -141,7 +142,7 @@ bool placesSticker(const Button& button) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(AutoPlaySettings settings) : settings_(std::move(settings)) {
-    lastProgress_ = Time::time();
+    lastProgress_ = Time::unscaledTime();
 }
 
 Progress AutoPlayer::poll() {
@@ -154,7 +155,7 @@ Progress AutoPlayer::poll() {
     observe();
     if (!error_.empty()) return Progress::Failed;
     if (done_) return Progress::Done;
-    if (Time::time() - lastProgress_ > settings_.stuckSeconds) {
+    if (Time::unscaledTime() - lastProgress_ > settings_.stuckSeconds) {
         std::ostringstream limit;
         limit << settings_.stuckSeconds;
         error_ = "stuck at " + stuckName() + ": " + phase_ + " (no progress for " + limit.str() + " s)";
@@ -164,12 +165,14 @@ Progress AutoPlayer::poll() {
         if (gesture_->finished && gesture_->finished() && gesture_->k > 0)
             gesture_->k = std::max(gesture_->k, gesture_->path.upFrame());
         if (gesture_->path.step(input->queue(), gesture_->k++) == Progress::Running) return Progress::Running;
-        waitUntil_ = Time::time() + gesture_->settle;
+        waitUntil_ = Time::unscaledTime() + gesture_->settle;
         gesture_.reset();
     }
     if (plan_.empty() && afterPlan_) std::exchange(afterPlan_, nullptr)();
-    if (Time::time() < waitUntil_) return Progress::Running;
-    if (!plan_.empty()) {
+    if (Time::unscaledTime() < waitUntil_) return Progress::Running;
+    if (answerFirstLaunch()) {
+        // a panel over the level comes before the rest of the plan
+    } else if (!plan_.empty()) {
         Planned next = std::move(plan_.front());
         plan_.pop_front();
         if (std::optional<Gesture> g = next()) {
@@ -193,7 +196,7 @@ void AutoPlayer::report(const std::string& step) {
     progressed();
 }
 
-void AutoPlayer::progressed() { lastProgress_ = Time::time(); }
+void AutoPlayer::progressed() { lastProgress_ = Time::unscaledTime(); }
 
 std::string AutoPlayer::stuckName() const {
     if (!current_.empty()) return current_;
@@ -316,6 +319,24 @@ void AutoPlayer::decide() {
     phase_ = "next step";
 }
 
+// On a first launch the privacy panel, then the consent form, cover the level (the form pauses
+// the game) until they are answered; the bot accepts both with their own buttons, as a player
+// does.
+bool AutoPlayer::answerFirstLaunch() {
+    for (Button* button : findObjectsOfType<Button>()) {
+        if (!live(button) || !button->interactable) continue;
+        const bool accepts = std::any_of(button->onClick.begin(), button->onClick.end(), [](const PersistentCall& call) {
+            return call.method == "Accept" || call.method == "Consent";
+        });
+        const std::optional<Vec2> at = accepts ? screenOf(button->gameObject()) : std::nullopt;
+        if (!at) continue;
+        phase_ = "first-launch panel";
+        start({TouchPath::tap(*at), 0, nullptr, 0.5});
+        return true;
+    }
+    return false;
+}
+
 bool AutoPlayer::chooseFinger() {
     const auto* animator = hand_.getComponent<Animator>();
     const std::string state(animator ? animator->currentState() : "");
@@ -371,7 +392,8 @@ bool AutoPlayer::chooseFinger() {
     return true;
 }
 
-// The clipper is pressed where it is and carried over every piece left, nearest first.
+// The clipper is pressed where it is and carried over every piece left, nearest first, its
+// cutting area (off the tool's centre, and tilted while held) onto each piece's centre.
 bool AutoPlayer::cut() {
     Lacquer_UiObjectDrag* tool = clipper();
     if (!tool) return false;
@@ -380,8 +402,14 @@ bool AutoPlayer::cut() {
     const std::optional<Vec2> press = screenOf(tool->gameObject());
     if (left.empty() || !press) return true;
     TouchPath path = TouchPath::tap(*press);
-    Vec2 held = worldOf(tool->gameObject());
-    held = {held.x + kClipperHeld.x, held.y + kClipperHeld.y};
+    const Vec2 rest = worldOf(tool->gameObject());
+    Vec2 blade{};
+    if (const auto* area = tool->gameObject().getComponent<Collider2D>()) {
+        const Vec3 c = area->bounds().center;
+        const float turn = kClipperTiltDegrees * 3.14159265f / 180, dx = c.x - rest.x, dy = c.y - rest.y;
+        blade = {dx * std::cos(turn) - dy * std::sin(turn), dx * std::sin(turn) + dy * std::cos(turn)};
+    }
+    Vec2 held{rest.x + kClipperHeld.x + blade.x, rest.y + kClipperHeld.y + blade.y};
     while (!left.empty()) {
         const auto nearest = std::min_element(left.begin(), left.end(), [&](GameObject a, GameObject b) {
             const Vec2 pa = worldOf(a), pb = worldOf(b);
@@ -389,8 +417,8 @@ bool AutoPlayer::cut() {
         });
         held = worldOf(*nearest);
         left.erase(nearest);
-        if (const auto touch = screenOf(Vec2{held.x - kClipperHeld.x, held.y - kClipperHeld.y}))
-            path.extend(*touch, kClipperStepPixels);
+        const Vec2 touch{held.x - blade.x - kClipperHeld.x, held.y - blade.y - kClipperHeld.y};
+        if (const auto at = screenOf(touch)) path.extend(*at, kClipperStepPixels);
     }
     Ref<Lacquer_UiObjectDrag> ref(tool);
     start({std::move(path), 0, [ref] { return !live(ref.get()); }, 0.3});

@@ -14,6 +14,8 @@
 // - Failure: no progress (a finger arriving or returning, a piece cut, pixels revealed, a
 //   step completed) for `stuckSeconds` gives Failed with error() "stuck at <finger>: <step>
 //   (no progress for N s)". A screenshot that cannot be written fails too.
+// - On a first launch it accepts the privacy panel and the consent form (their "Accept" and
+//   "Consent" buttons) before it goes on.
 // - With a shot folder, a screenshot "NN-<finger>-K-<step>.png" as each cut, colour or
 //   sticker step of the worked nail finishes, and "NN-<finger>.png" of the frame a second
 //   after each finger returns (NN counts fingers from 01, K the finger's steps from 1).
@@ -40,7 +42,8 @@ class PaintSurface;
 namespace lq::app {
 
 struct AutoPlaySettings {
-    double stuckSeconds = 20;       // game seconds without progress before failing
+    double stuckSeconds = 20;       // seconds without progress before failing, counted by frames
+                                    // even while the game is paused
     double fingerWaitSeconds = 3;   // after a return, how long the game may take to bring one
     std::filesystem::path shotDir;  // empty: no screenshots
 };
@@ -68,6 +71,7 @@ private:
     void observeSteps();
     void takeShot();
     void decide();
+    bool answerFirstLaunch();
     bool chooseFinger();
     bool cut();
     bool paint();

@@ -62,6 +62,9 @@ bool readScreen(Options& o, const std::string& v) {
 const Option kOptions[] = {
     {"--headless", nullptr, Arity::Flag, "run without a window, as fast as the frames go",
      flag(&Options::headless)},
+    {"--every-frame", nullptr, Arity::Flag,
+     "headless: draw every frame as a window does, not only those read (same pictures, slower)",
+     flag(&Options::everyFrame)},
     {"--help", nullptr, Arity::Flag, "print this text", flag(&Options::help)},
     {"--script", "FILE", Arity::Value, "drive the run by a script (docs/scripts.md)", text(&Options::script)},
     {"--seconds", "N", Arity::Value, "run length without a script; time limit with one",
@@ -98,6 +101,17 @@ const Option kOptions[] = {
      "the bot plays every level; their finished hands go into this PNG", text(&Options::contactSheet)},
     {"--sdk", "FILE", Arity::Value, "the SDK stand-ins' settings file (docs/sdk.md)",
      text(&Options::sdkSettings)},
+    {"--prefs-journal", "FILE", Arity::Value,
+     "append every preferences write to FILE, for the kill tool (docs/reliability.md)",
+     text(&Options::prefsJournal)},
+    {"--monkey", "SECONDS", Arity::Value,
+     "random taps, drags, back presses and focus changes for SECONDS of game time (docs/reliability.md)",
+     [](Options& o, const std::string& v) {
+         double s = 0;
+         if (!parseNumber(v, s) || !std::isfinite(s) || s <= 0) return false;
+         o.monkey = s;
+         return true;
+     }},
 };
 
 // Our own message for a value its reader refuses, carried through the parser.

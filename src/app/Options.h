@@ -9,6 +9,7 @@ namespace lq::app {
 
 struct Options {
     bool headless = false;
+    bool everyFrame = false;  // headless: draw every frame, as a window does
     bool help = false;
     std::string script;             // empty: no script
     std::optional<double> seconds;  // run length without a script; time limit with one
@@ -24,6 +25,8 @@ struct Options {
     int levels = 1;             // how many levels the bot plays in a row
     std::string contactSheet;   // the bot plays every level into this picture; empty: no sheet
     std::string sdkSettings;    // the SDK stand-ins' settings file; empty: the default one
+    std::string prefsJournal;   // every preferences write is told to this file; empty: none
+    std::optional<double> monkey;  // seconds of random play; nullopt: none
 };
 
 // The usage text printed by --help and after a bad argument.

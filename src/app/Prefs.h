@@ -12,8 +12,9 @@ namespace lq::app {
 
 // Opens the store in `dataDir` (empty: the user's data folder) and makes PlayerPrefs use
 // it for the rest of the run. Never fails: a store that cannot be opened is reported in
-// one log line and an in-memory store serves instead.
-void openStore(const std::string& dataDir);
+// one log line and an in-memory store serves instead. With a journal file every write is
+// also told to it (JournalPrefsStore.h).
+void openStore(const std::string& dataDir, const std::string& journal = {});
 
 // Every saved key, sorted.
 std::vector<std::string> savedPrefKeys();

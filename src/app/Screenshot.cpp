@@ -4,13 +4,18 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/draw/Drawing.h"
+#include "engine/render/frame_buffer.h"
 #include "platform/drawing.h"
 #include "platform/texture.h"
 
 namespace lq::app {
 
 bool writeScreenshot(const std::filesystem::path& path, std::string& error) {
-    const std::vector<std::uint8_t> pixels = Screen::readPixels(TextureFormat::RGB24);
+    // What the player sees, the SDKs' views (ads) included; the game's own reads leave them out.
+    engine::DrawSystem* drawing = engine::currentDrawing();
+    const std::vector<std::uint8_t> pixels =
+        drawing ? drawing->frame().readPixels(TextureFormat::RGB24) : Screen::readPixels(TextureFormat::RGB24);
     const std::vector<std::uint8_t> png =
         encodePng(ImageView{pixels.data(), Screen::width(), Screen::height(), PixelLayout::RGB8, true});
     if (png.empty()) {

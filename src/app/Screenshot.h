@@ -6,8 +6,8 @@
 
 namespace lq::app {
 
-// Writes the frame buffer as it was last drawn (Screen::readPixels: before the first frame,
-// or with no drawing installed, black) to `path` as an RGB PNG of the screen's size,
+// Writes the frame as the player last saw it, the SDKs' ad views included (before the first
+// frame, or with no drawing installed, black) to `path` as an RGB PNG of the screen's size,
 // creating missing folders. False with `error` naming the file. Main thread only.
 bool writeScreenshot(const std::filesystem::path& path, std::string& error);
 

@@ -62,6 +62,11 @@ std::optional<double> ArgReader::optionalSeconds(const char* what) {
     return seconds(what);
 }
 
+std::optional<std::string> ArgReader::optionalWord(const char* what) {
+    if (trim(rest_).empty()) return std::nullopt;
+    return word(what);
+}
+
 double ArgReader::number(const char* what) {
     const std::string w = word(what);
     if (!ok()) return 0;

@@ -45,6 +45,8 @@ public:
     // A finite number of seconds, 0 or more.
     double seconds(const char* what);
     std::optional<double> optionalSeconds(const char* what);
+    // The next word, or nullopt when the line has no more.
+    std::optional<std::string> optionalWord(const char* what);
     // Everything left on the line, trimmed; `what` may not be empty.
     std::string rest(const char* what);
     // Records a problem with the arguments.

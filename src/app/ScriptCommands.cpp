@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/AutoPlayer.h"
+#include "app/Monkey.h"
 #include "app/ScreenBot.h"
 #include "platform/prefs.h"
 #include "app/RewardPlayer.h"
@@ -354,10 +355,26 @@ Action focus(ArgReader& args) {
     args.finish();
     const bool focused = state == "gained";
     return [focused](ScriptRunner& r) {
-        r.engine().world().broadcastFocus(focused);
-        r.engine().world().broadcastPause(!focused);
-        admob::reportAppState(focused ? admob::AppState::Foreground : admob::AppState::Background);
+        setAppFocus(r.engine(), focused);
         return Progress::Done;
+    };
+}
+
+// Random play for SECONDS of game time, seeded by SEED (0 when left out).
+Action monkey(ArgReader& args) {
+    const double seconds = args.seconds("SECONDS");
+    const std::optional<std::string> seedText = args.optionalWord("SEED");
+    args.finish();
+    uint64_t seed = 0;
+    if (args.ok() && seedText) {
+        auto [end, ec] = std::from_chars(seedText->data(), seedText->data() + seedText->size(), seed);
+        if (ec != std::errc() || end != seedText->data() + seedText->size())
+            args.fail("SEED must be a whole number, not '" + *seedText + "'");
+    }
+    return [seconds, seed, monkey = std::shared_ptr<Monkey>()](ScriptRunner& r) mutable {
+        if (r.framesInStep() == 0) monkey = std::make_shared<Monkey>(seconds, seed);
+        const Progress progress = monkey->poll(r.engine());
+        return progress == Progress::Failed ? r.fail(monkey->error()) : progress;
     };
 }
 
@@ -435,6 +452,7 @@ const std::vector<Command>& scriptCommands() {
         {"expect-record",  "SDK TEXT",            expectRecord},
         {"until-record",   "TIMEOUT SDK TEXT",    untilRecord},
         {"focus",          "lost|gained",         focus},
+        {"monkey",         "SECONDS [SEED]",      monkey},
     };
     // clang-format on
     return commands;

@@ -22,6 +22,7 @@
 #include "engine/input/InputSystem.h"
 #include "platform/drawing.h"
 #include "platform/log.h"
+#include "sdk/common/settings.h"
 
 namespace lq::app {
 
@@ -50,6 +51,7 @@ private:
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
+    void toggleOnline();
     void handleMouse(const SDL_Event& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
     void setFocused(bool focused);
@@ -186,10 +188,20 @@ void Frontend::handleKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
     if (key == SDLK_F12 && down) {
         saveScreenshot();
+    } else if (key == SDLK_F9 && down) {
+        toggleOnline();
     } else if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && down != backHeld_) {
         backHeld_ = down;
         push({down ? Kind::KeyDown : Kind::KeyUp, {}, {}, KeyCode::Escape});
     }
+}
+
+// The stand-in phone goes offline or back online, as the script line `sdk device.online`.
+void Frontend::toggleOnline() {
+    const bool online = engine::deviceSettings().reachability == NetworkReachability::NotReachable;
+    std::string error;
+    if (!sdk::StandInSettings::set("device.online", online ? "true" : "false", error)) log::error(error);
+    log::info(online ? "window: F9, the phone is online" : "window: F9, the phone is offline");
 }
 
 // The left button is the one touch. Mouse events SDL makes from touches are skipped: the

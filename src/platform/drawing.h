@@ -142,7 +142,8 @@ public:
     static int width();
     static int height();
 
-    // The last drawn frame, bottom row first: RGB24 gives RGB8 bytes, RGBA32 RGBA8 bytes
+    // The game's surface as last drawn, bottom row first (views the SDKs lay over the game,
+    // such as ads, are not part of it, as on a phone): RGB24 gives RGB8 bytes, RGBA32 RGBA8 bytes
     // (alpha 255). Read it after the frame is drawn (end-of-frame routines) to get that
     // frame; before the first frame, or with no drawing installed, it is transparent black of
     // the screen's size. `area` is in screen pixels; parts outside the screen read as 0.

@@ -9,6 +9,9 @@
 //   keeps the value. save() exists for callers that ask for it; it has nothing left to do.
 // - A damaged store never reaches the game: it is set aside at start and a fresh one used.
 // - Before the engine installs its store (unit tests), an in-memory store serves.
+// - Writes made while a PrefsBatch lives are committed together when it ends: a process
+//   killed before then keeps none of them, after it all of them. Batches nest; the outermost
+//   one commits. A batch never outlives the callback that made it.
 #include <string>
 #include <string_view>
 
@@ -26,6 +29,16 @@ public:
     static void deleteKey(std::string_view key);
     static void deleteAll();
     static void save();
+};
+
+// Keeps writes that only make sense together (coins paid and the level they pay for)
+// together: see the contract above.
+class PrefsBatch {
+public:
+    PrefsBatch();
+    ~PrefsBatch();
+    PrefsBatch(const PrefsBatch&) = delete;
+    PrefsBatch& operator=(const PrefsBatch&) = delete;
 };
 
 }  // namespace lq

@@ -15,7 +15,7 @@ public:
     Ref() = default;
     Ref(T* component) : id_(component ? component->id() : ComponentId{}) {}
 
-    T* get() const { return dynamic_cast<T*>(scene_detail::resolve(id_)); }
+    T* get() const { return scene_detail::as<T>(scene_detail::resolve(id_)); }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return id_ == o.id_; }

@@ -23,6 +23,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -226,37 +228,48 @@ std::vector<Component*> componentsInChildren(ObjectId root, bool includeInactive
 Component* componentInParent(ObjectId object, bool (*matches)(Component*));
 Component* addComponentOfType(ObjectId object, const std::type_info& type);
 Component* resolve(ComponentId id);
+
+// `c` as a T, or null. Remembered per concrete type: a failing dynamic_cast walks the whole
+// hierarchy comparing type names, and look-ups ask it of every component, every frame.
+template <class T> T* as(Component* c) {
+    thread_local std::unordered_map<const std::type_info*, bool> isT;
+    if (!c) return nullptr;
+    const std::type_info* type = &typeid(*c);
+    auto known = isT.find(type);
+    if (known == isT.end()) known = isT.emplace(type, dynamic_cast<T*>(c) != nullptr).first;
+    return known->second ? static_cast<T*>(c) : nullptr;
+}
 }  // namespace scene_detail
 
 template <class T> T* GameObject::getComponent() const {
     for (Component* c : components())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = scene_detail::as<T>(c)) return t;
     return nullptr;
 }
 
 template <class T> std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (Component* c : components())
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = scene_detail::as<T>(c)) out.push_back(t);
     return out;
 }
 
 template <class T> T* GameObject::getComponentInChildren(bool includeInactive) const {
     for (Component* c : scene_detail::componentsInChildren(id_, includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = scene_detail::as<T>(c)) return t;
     return nullptr;
 }
 
 template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     for (Component* c : scene_detail::componentsInChildren(id_, includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = scene_detail::as<T>(c)) out.push_back(t);
     return out;
 }
 
 template <class T> T* GameObject::getComponentInParent() const {
     return static_cast<T*>(scene_detail::componentInParent(
-        id_, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }));
+        id_, [](Component* c) { return scene_detail::as<T>(c) != nullptr; }));
 }
 
 template <class T> T* GameObject::addComponent() {
@@ -267,7 +280,7 @@ template <class T> T* GameObject::addComponent() {
 std::vector<Component*> findComponents(bool (*matches)(Component*), bool includeInactive);
 template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    for (Component* c : findComponents([](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
+    for (Component* c : findComponents([](Component* c) { return scene_detail::as<T>(c) != nullptr; },
                                        includeInactive))
         out.push_back(static_cast<T*>(c));
     return out;

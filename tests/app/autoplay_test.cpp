@@ -2,6 +2,7 @@
 // where a step cannot finish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -102,6 +103,7 @@ TEST_F(Autoplay, ReportsWhatItCannotPlay) {
         {{"--headless", "--autoplay", "01 demo", "--script", "x.script"},
          kExitUsage,
          "--autoplay and --script cannot be used together"},
+        {{"--headless", "--monkey", "5", "--autoplay"}, kExitUsage, "--monkey cannot be used with --autoplay or --script"},
     };
     for (const auto& c : cases) {
         log_.clear();
@@ -138,6 +140,17 @@ TEST(AutoplayStuck, NamesTheStepThatMakesNoProgress) {
     EXPECT_FALSE(log.contains("autoplay: ring: colour done"));
 }
 
+// A first launch: the consent form comes up over the level while the first finger is being cut
+// and pauses the game. The bot answers it and still finishes, rather than waiting forever on
+// the paused clock or losing the clipper it was holding.
+TEST_F(Autoplay, AnswersTheFirstLaunchPanelsAndFinishesTheLevel) {
+    firstLaunch = true;
+    ASSERT_EQ(run({"--headless", "--autoplay", "01 puppy"}), kExitOk);
+    EXPECT_TRUE(log_.contains("[Consent] KVO_Response : Obtained Successfully"));
+    EXPECT_TRUE(log_.contains("autoplay: level complete"));
+    EXPECT_EQ(errors(log_), std::vector<std::string>{});
+}
+
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -164,6 +177,39 @@ TEST_F(Autoplay, PlaysLevelsInARowThroughTheirPhotosAndShares) {
     EXPECT_NE(shares.find("shared img.png"), std::string::npos);
     EXPECT_NE(shares.find("\"opened\":true"), std::string::npos);
     for (const log::Line& line : log_.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+}
+
+// Every PNG under `root` (shots, photos), read in name order: photos are named by the clock,
+// so only their order is compared.
+std::vector<std::string> pictures(const std::filesystem::path& root) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.path().extension() == ".png") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> out;
+    for (const auto& file : files) out.push_back(readFile(file));
+    return out;
+}
+
+// Headless, only the frames read are composed: the screen bot's shots of each screen and
+// finger and the level's photo are the pixels of a run that composes every frame, as the
+// window does.
+TEST_F(Autoplay, ShotsAndPhotosAreTheSameWhenEveryFrameIsDrawn) {
+    std::vector<std::string> runs[2];
+    for (const bool everyFrame : {true, false}) {
+        std::vector<std::string> args = {"--headless", "--autoplay", "--levels", "1"};
+        if (everyFrame) args.push_back("--every-frame");
+        ASSERT_EQ(run(args), kExitOk);
+        std::vector<std::string>& got = runs[everyFrame ? 0 : 1];
+        got = pictures(out());
+        const std::vector<std::string> photos = pictures(data() / "album");
+        got.insert(got.end(), photos.begin(), photos.end());
+        std::filesystem::remove_all(out());
+        std::filesystem::remove_all(data() / "album");
+        PlayerPrefs::deleteAll();  // the second run is a first one too
+    }
+    EXPECT_GE(runs[0].size(), 10u);  // the screens, a shot after each finger, the photo
+    EXPECT_TRUE(runs[0] == runs[1]) << "the pictures differ";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The game's own ad moments in a run of the program, over the dumps and the stand-ins' record
-// files: the idle countdown and idle screen on the main selection.
+// The game's own ad moments and analytics in runs of the program, over the dumps and the
+// stand-ins' record files: the idle countdown and idle screen on the main selection, a level
+// played by the bot with the game's gate shut and open, and the events that session sends.
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,21 @@ protected:
         for (std::string line; std::getline(in, line);)
             if (line.find(text) != std::string::npos) found.push_back(json::parse(line));
         return found;
+    }
+    // The interstitials asked of either network, oldest first: (game time, placement).
+    std::vector<std::pair<double, std::string>> interstitials() const {
+        std::vector<std::pair<double, std::string>> out;
+        for (const char* sdk : {"applovin", "admob"})
+            for (const json& r : records(sdk, R"("call":"showInterstitial")"))
+                out.emplace_back(r["time"].get<double>(), r["placement"].get<std::string>());
+        std::ranges::sort(out);
+        return out;
+    }
+    // The bot plays the first level from the splash, the remote values served from `sdk`.
+    void playFirstLevel(const char* sdk) {
+        ASSERT_EQ(run({"--headless", "--autoplay", "--levels", "1", "--sdk",
+                       std::string(LQ_SOURCE_DIR "/tests/scripts/") + sdk}),
+                  kExitOk);
     }
     // Whether the first object named `name` in a dump's scene is active; fails when none.
     static bool active(const json& dump, const std::string& name) {
@@ -61,6 +78,72 @@ TEST_F(GameAdsThreaded, IdlingOnTheMainSelectionBringsTheBadgeTheIdleScreenAndTh
     ASSERT_FALSE(mrecs.empty());
     EXPECT_NEAR(idleAds[0]["time"].get<double>() - mrecs.back()["time"].get<double>(), 0.5, 0.05)
         << "the idle screen's MREC half a second before the request";
+}
+
+// Served first-ad delay 600 s: the loading scene and every next finger ask the game's gate,
+// which stays shut for the whole level.
+TEST_F(GameAdsThreaded, WithTheGameGateShutALevelShowsNoInterstitial) {
+    playFirstLevel("gate_shut_sdk.json");
+    EXPECT_TRUE(log_.contains("autoplay: level complete"));
+    EXPECT_TRUE(interstitials().empty());
+}
+
+// Served delays 0: the game's gate opens on the frame after each push-back, so the facade's
+// own 8 s gap (served "AdsSettings") paces what is shown.
+TEST_F(GameAdsThreaded, WithTheGameGateOpenTheLoadingSceneAndTheNextFingersShowInterstitialsInOrder) {
+    playFirstLevel("gate_open_sdk.json");
+    const auto shown = interstitials();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[0].second, "Lacquer_LoadingOld_inter");
+    for (size_t i = 1; i < shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown[i].second, "InGameAd");
+        EXPECT_GT(shown[i].first - shown[i - 1].first, 8.0);
+    }
+}
+
+// Every runtime event and GameAnalytics event the first level reaches, with its exact path.
+TEST_F(GameAdsThreaded, ABotPlayedLevelRecordsEveryGameplayEventItReached) {
+    playFirstLevel("gate_shut_sdk.json");
+    // The game's own (the runtime sends "Monetization" and some "Extras" of its own too).
+    std::vector<std::string> sent;
+    for (const json& r : records("appmetrica", R"("call":"reportEvent")")) {
+        const std::string text = r["json"].get<std::string>();
+        for (const char* root : {R"({"Splash")", R"({"Modes")", R"({"RatePanel")"})
+            if (text.starts_with(root)) sent.push_back(r["name"].get<std::string>() + " " + text);
+    }
+    const std::vector<std::string> expected{
+        R"(GameDataProduction {"Splash":"Start"})",
+        R"(GameDataProduction {"Splash":"Complete"})",
+        R"(GameDataProduction {"Modes":{"Match_Mode":"Select"}})",
+        R"(GameDataProduction {"Modes":{"Match_Mode":{"LevelSelection":"LevelSelect_01 puppy"}}})",
+        R"(GameDataProduction {"Modes":{"Match_Mode":{"Gameplay":{"Lvl_01":"Start"}}}})",
+        R"(GameDataProduction {"Modes":{"Match_Mode":{"Gameplay":{"Lvl_01":"Complete"}}}})",
+        R"(GameDataProduction {"Modes":{"Match_Mode":{"Gameplay":{"Lvl_01":"ShareClick"}}}})",
+        R"(Extras {"RatePanel":"Displayed"})",
+        R"(Extras {"RatePanel":"Displayed"})",
+    };
+    EXPECT_EQ(sent, expected);
+
+    std::vector<std::string> ids;
+    for (const json& r : records("gameanalytics", R"("call":"add)"))
+        ids.push_back(r.contains("eventId") ? r["eventId"].get<std::string>()
+                                            : r["status"].get<std::string>() + " " + r["progression"].get<std::string>());
+    auto at = [&ids](const std::string& id) { return std::ranges::find(ids, id) - ids.begin(); };
+    const std::vector<std::string> inOrder{"matching_lvl_01 puppy",      "Start matching_Level01",
+                                           "match_L01_Ring",             "match_L01_Ring_NailCutstart",
+                                           "match_L01_Ring_NailCutend",  "match_L01_Ring_ColorBrushst",
+                                           "match_L01_Ring_ColorBrushend", "Complete matching_Level01",
+                                           "matching_levl_share_click"};
+    for (size_t i = 0; i < inOrder.size(); ++i) {
+        SCOPED_TRACE(inOrder[i]);
+        ASSERT_LT(at(inOrder[i]), static_cast<std::ptrdiff_t>(ids.size()));
+        if (i > 0) {
+            EXPECT_LT(at(inOrder[i - 1]), at(inOrder[i]));
+        }
+    }
+    for (const char* finger : {"Thumb", "Index", "Middle", "Small"})
+        EXPECT_LT(at(std::string("match_L01_") + finger), static_cast<std::ptrdiff_t>(ids.size())) << finger;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(Options, ReadsEveryOption) {
     const auto o =
         parseOptions({"--headless", "--script", "a.script", "--seconds", "2.5", "--data-dir", "/d", "--out",
                       "o", "--seed", "42", "--screen", "1080x1920", "--scene", "DemoNext",
-                      "--level", "03 curves"},
+                      "--level", "03 curves", "--prefs-journal", "j.jsonl", "--monkey", "90"},
                      error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -37,6 +37,8 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o->screenHeight, 1920);
     EXPECT_EQ(o->scene, "DemoNext");
     EXPECT_EQ(o->level, "03 curves");
+    EXPECT_EQ(o->prefsJournal, "j.jsonl");
+    EXPECT_EQ(o->monkey, 90);
 }
 
 TEST(Options, RejectsBadArgumentsNamingThem) {
@@ -58,6 +60,8 @@ TEST(Options, RejectsBadArgumentsNamingThem) {
         {{"--levels", "0"}, "--levels: bad value '0' (expected N)"},
         {{"--levels", "two"}, "--levels: bad value 'two'"},
         {{"--autoplay", "--levels"}, "--levels needs a value N"},
+        {{"--monkey", "0"}, "--monkey: bad value '0' (expected SECONDS)"},
+        {{"--monkey", "inf"}, "--monkey: bad value 'inf'"},
     };
     for (const auto& c : cases) {
         std::string error;

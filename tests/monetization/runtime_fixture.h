@@ -30,6 +30,7 @@
 #include "sdk/adjust/adjust_stand_in.h"
 #include "sdk/appmetrica/appmetrica_stand_in.h"
 #include "sdk/common/records.h"
+#include "sdk/common/worker.h"
 #include "sdk/firebase/analytics_stand_in.h"
 #include "sdk/firebase/remote_config_stand_in.h"
 #include "sdk/gameanalytics/gameanalytics_stand_in.h"
@@ -83,10 +84,10 @@ protected:
         MonetizationInitializeOnLoad::reset();
     }
 
-    // One frame of 1/60 s; SDK threads get a moment to answer.
+    // One frame of 1/60 s; the SDK threads then run what the frame made due.
     void frame() {
         engine.step();
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        lq::sdk::Worker::settleAll();
     }
     void seconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) frame();

@@ -14,6 +14,11 @@ import os
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 SCENES = os.path.join(ROOT, "content", "scenes")
 
+# The bottom banner's height on the reference screen (50 dp at two pixels a dp): rows anchored to
+# the bottom edge sit above it, so the ad never covers a button.
+BANNER_SPACE = 100
+
+
 WHITE = [1, 1, 1, 1]
 PLUM = [0.42, 0.2, 0.38, 1]
 ROSE = [0.78, 0.33, 0.5, 1]
@@ -60,6 +65,11 @@ def obj(name, rect_=None, components=(), children=(), **extra):
         o["children"] = list(children)
     o.update(extra)
     return o
+
+
+def bottom_row(name, height, children):
+    return obj(name, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, height],
+                      "anchoredPosition": [0, BANNER_SPACE]}, [], children)
 
 
 def comp(type_, **fields):
@@ -238,7 +248,7 @@ def menu():
             obj("Subtitle", rect((700, 60), (0, -80)), [text("paint, match, shine", 40, SOFT, 4, False)]),
             button("Play", "Lacquer/UI/Button Pill", rect((380, 127), (0, -240)), [call(play, "PlayBtn", bool=True)],
                    [label("Play", 58)], components=[comp("Lacquer_Play", playBtn=True)], id=play),
-            obj("Icons", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 300]}, [], row),
+            bottom_row("Icons", 300, row),
             notice, ex, fader(),
         ])])
 
@@ -365,7 +375,11 @@ def level_button(n, name, special, page_id, buy_bg):
                kids, id=b)
 
 
-def grid_position(i, columns, rows, w=228, h=280):
+# Between the top bar (250) and the page row above the banner (100 + 150) of the reference screen.
+PAGE_HEIGHT = 780
+
+
+def grid_position(i, columns, rows, w=228, h=250):
     col, row = i % columns, i // columns
     return ((col - (columns - 1) / 2) * w, ((rows - 1) / 2 - row) * h)
 
@@ -381,7 +395,7 @@ def level_pages(names, special, per_page, columns, buy_bg):
             x, y = grid_position(i, columns, rows)
             btn["rect"]["anchoredPosition"] = [x, y]
             buttons.append(btn)
-        pages.append(obj(f"Page {len(pages) + 1}", rect((720, 860)),
+        pages.append(obj(f"Page {len(pages) + 1}", rect((720, PAGE_HEIGHT)),
                          [comp("Lacquer_CasualSelect", parent=True)], buttons, id=page_id))
     return pages
 
@@ -413,14 +427,14 @@ def selection(title, names, special, per_page, columns, bg):
             ([comp("Lacquer_AbtestImplementation", isSpecialScreenSelection=True)] if special else [])),
         canvas([
             background(bg), bar,
-            obj("Pages", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, 860], "anchoredPosition": [0, -50]},
+            obj("Pages", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, PAGE_HEIGHT], "anchoredPosition": [0, 0]},
                 [image(color=[1, 1, 1, 0]),
                  comp("ScrollRect", content=ref(content), vertical=False, inertia=False),
                  comp("Lacquer_ScrollSnapRect", prevButton=ref(prev), nextButton=ref(nxt),
                       unselectedPage="Lacquer/UI/Page Dot Off", selectedPage="Lacquer/UI/Page Dot On",
                       pageSelectionIcons=ref(dots), progressKey="candy" if special else "levelName1")],
-                [obj("Content", rect((720 * len(pages), 860)), [], pages, id=content)], id=scroller),
-            obj("Nav", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 150]}, [], [
+                [obj("Content", rect((720 * len(pages), PAGE_HEIGHT)), [], pages, id=content)], id=scroller),
+            bottom_row("Nav", 150, [
                 button("Prev", "Lacquer/UI/Icon Prev", rect((112, 112), (-250, 70), (0.5, 0)), [], id=prev),
                 obj("Dots", rect((300, 40), (0, 110), (0.5, 0)), [], dot_row, id=dots),
                 button("Next", "Lacquer/UI/Icon Next", rect((112, 112), (250, 70), (0.5, 0)), [], id=nxt)]),
@@ -495,7 +509,7 @@ def map_screen():
     stops = [map_stop(i + 1, at) for i, at in enumerate(spots)]
     for st in stops:
         st["id"] = ids("stop")
-    go_button = pill("Continue", "Lacquer/UI/Button Pill", "Continue", (0, 120), [call(go, "MainToGamePlay")],
+    go_button = pill("Continue", "Lacquer/UI/Button Pill", "Continue", (0, BANNER_SPACE + 20), [call(go, "MainToGamePlay")],
                      components=[comp("Lacquer_Play")], id=go)
     return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
         obj("Map", None, [comp("Lacquer_MapStops", stops=[ref(st["id"]) for st in stops],
@@ -530,7 +544,7 @@ def palette_button(name, at, path, handler, fields, locked=False):
                [badge], id=b)
 
 
-def grid(names, columns, top=222, dx=112, dy=112):
+def grid(names, columns, top=190, dx=112, dy=108):
     left = -dx * (columns - 1) / 2
     return [(n, (left + dx * (i % columns), top - dy * (i // columns))) for i, n in enumerate(names)]
 
@@ -543,9 +557,9 @@ def free_palette(hand, brush, preview):
                               dict(path1="simple", c=rgba_of(dict(FREE_COLOURS)[n]), **brushes), n in FREE_LOCKED)
                for n, at in grid([n for n, _ in FREE_COLOURS], 6)]
     glitters = [palette_button(n, at, "FreeHand/Glitter/", "ColorSelection", dict(path1="glitter", **brushes),
-                               n in FREE_LOCKED) for n, at in grid(FREE_GLITTERS, 6, top=166)]
+                               n in FREE_LOCKED) for n, at in grid(FREE_GLITTERS, 6, top=136)]
     none = ids("item")
-    patterns = [obj("No Pattern", rect((96, 96), (-224, 222), (0.5, 0), (0.5, 0.5)),
+    patterns = [obj("No Pattern", rect((96, 96), grid(["No Pattern"], 5)[0][1], (0.5, 0), (0.5, 0.5)),
                     [image(), click_sound(), comp("Button", onClick=[call(none, "TextureNull")]),
                      comp("Lacquer_UiButtonClicks", PathAllow=True, path="FreeHand/", commonObject=ref(hand))], id=none)]
     patterns += [palette_button(n, at, "FreeHand/Patterns/", "TextureSelect",
@@ -557,22 +571,23 @@ def free_palette(hand, brush, preview):
     tabs = []
     for i, (bar_id, name, _) in enumerate(bars):
         t = ids("tab")
-        tabs.append(obj(name, rect((96, 96), (-270 + 112 * i, 356), (0.5, 0), (0.5, 0.5)),
+        tabs.append(obj(name, rect((96, 96), (-270 + 112 * i, 305), (0.5, 0), (0.5, 0.5)),
                         [image(), click_sound(), comp("Button", onClick=[call(t, "FreeMainBar", object=None)],
                                                       interactable=i != 0),
                          comp("Lacquer_UiButtonClicks", PathAllow=True, path="FreeHand/Tabs/", commonObject=ref(bar_id))],
                         id=t))
     undo_count = ids("count")
     undo, clear = ids("undo"), ids("clear")
-    tools = [obj("Undo", rect((96, 96), (160, 356), (0.5, 0), (0.5, 0.5)),
+    tools = [obj("Undo", rect((96, 96), (160, 305), (0.5, 0), (0.5, 0.5)),
                  [image("Lacquer/FreeHand/Undo"), click_sound(), comp("Button", onClick=[call(undo, "Undo")]),
                   comp("Lacquer_UiButtonClicks", commonObject=ref(hand))],
                  [obj("Count", rect((40, 40), (6, -6), (1, 0), (1, 0)), [text("0", 26, ROSE)], id=undo_count)], id=undo),
-             obj("Clear", rect((96, 96), (272, 356), (0.5, 0), (0.5, 0.5)),
+             obj("Clear", rect((96, 96), (272, 305), (0.5, 0), (0.5, 0.5)),
                  [image("Lacquer/FreeHand/Clear"), click_sound(), comp("Button", onClick=[call(clear, "NullWork")]),
                   comp("Lacquer_UiButtonClicks", commonObject=ref(hand))], id=clear)]
-    palette = obj("Palette", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 440]}, [], [
-        obj("Back", rect((700, 430), (0, 6), (0.5, 0), (0.5, 0)), [image("Lacquer/UI/Panel", raycast=False)]),
+    # Between the nail and the bottom banner.
+    palette = bottom_row("Palette", 360, [
+        obj("Back", rect((700, 356), (0, 2), (0.5, 0), (0.5, 0)), [image("Lacquer/UI/Panel", raycast=False)]),
         obj("Bars", FULL, [], bar_objects + [obj("Tabs", FULL, [], tabs), obj("Tools", FULL, [], tools)])])
     return palette, undo_count
 
@@ -676,9 +691,7 @@ def play_parts():
             obj("ScreensCanvas", None,
                 [comp("Canvas"), comp("CanvasScaler", referenceResolution=[720, 1280],
                                                        matchWidthOrHeight=0), comp("Lacquer_CameraAspectRatio")],
-                # Above the bottom banner (50 dp: 100 reference pixels).
-                [obj("Corner", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 150],
-                                "anchoredPosition": [0, 100]}, [], [
+                [bottom_row("Corner", 150, [
                     button("Home", "Lacquer/UI/Icon Home", rect((112, 112), (24, 24), (0, 0)), [call(home, "home")],
                            components=[comp("Lacquer_Play")], id=home),
                     button("Skip", "Lacquer/UI/Icon Next", rect((112, 112), (-24, 24), (1, 0)),

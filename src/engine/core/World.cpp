@@ -624,26 +624,24 @@ ObjectId World::find(std::string_view name) const {
     return found;
 }
 
+void World::collectComponents(ObjectId id, bool includeInactive, std::vector<Component*>& out) const {
+    const ObjectData* o = object(id);
+    if (!o || (!includeInactive && !o->activeInHierarchy)) return;
+    for (ComponentId cid : o->components)
+        if (Component* c = resolve(cid)) out.push_back(c);
+    for (ObjectId kid : o->children) collectComponents(kid, includeInactive, out);
+}
+
 std::vector<Component*> World::componentsInTree(ObjectId root, bool includeInactive) const {
     std::vector<Component*> out;
-    std::function<void(ObjectId)> walk = [&](ObjectId id) {
-        const ObjectData* o = object(id);
-        if (!o || (!includeInactive && !o->activeInHierarchy)) return;
-        for (ComponentId cid : o->components)
-            if (Component* c = resolve(cid)) out.push_back(c);
-        for (ObjectId kid : o->children) walk(kid);
-    };
-    walk(root);
+    collectComponents(root, includeInactive, out);
     return out;
 }
 
 std::vector<Component*> World::allComponents(bool includeInactive) const {
     std::vector<Component*> out;
     for (Space space : {Space::Scene, Space::Persistent})
-        for (ObjectId root : roots(space)) {
-            auto part = componentsInTree(root, includeInactive);
-            out.insert(out.end(), part.begin(), part.end());
-        }
+        for (ObjectId root : roots(space)) collectComponents(root, includeInactive, out);
     return out;
 }
 

@@ -130,6 +130,7 @@ public:
     const Registry& registry() const { return registry_; }
 
 private:
+    void collectComponents(ObjectId id, bool includeInactive, std::vector<Component*>& out) const;
     struct ObjectSlot {
         uint32_t generation = 1;
         std::unique_ptr<ObjectData> data;

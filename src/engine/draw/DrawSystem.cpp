@@ -39,11 +39,12 @@ std::uint64_t keyOf(const Component& c) {
     return static_cast<std::uint64_t>(c.id().generation) << 32 | c.id().index;
 }
 
-// A particle's key: bit 62 keeps particles apart from drawers (whose keys are below 2^62);
-// then its system's component (index, and generation's low byte) and its spawn serial.
+// A particle's key: bit 62 keeps particles apart from drawers (whose keys are below 2^62),
+// bit 61 clear keeps them below the overlay's; then its system's component (index, and
+// generation's low byte) and its spawn serial.
 std::uint64_t keyOf(const ParticleSystem& system, const Particle& p) {
     const ComponentId id = system.id();
-    return std::uint64_t{1} << 62 | (std::uint64_t{id.index} & 0x3fffff) << 40 |
+    return std::uint64_t{1} << 62 | (std::uint64_t{id.index} & 0x1fffff) << 40 |
            (std::uint64_t{id.generation} & 0xff) << 32 | p.serial;
 }
 
@@ -179,7 +180,7 @@ struct DrawSystem::Walk {
         for (ComponentId cid : o->components) {
             Component* c = world.resolve(cid);
             if (!c) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            if (auto* canvas = scene_detail::as<Canvas>(c)) {
                 // a root canvas sets where its UI lands
                 if (!context.inCanvas) context.canvasToScreen = canvasToScreen(*canvas);
                 context.inCanvas = true;
@@ -187,19 +188,19 @@ struct DrawSystem::Walk {
                 if (canvas->overrideSorting && canvas->enabled()) context.batch = startBatch(*canvas, node);
             } else if (!c->enabled()) {
                 continue;
-            } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            } else if (auto* group = scene_detail::as<CanvasGroup>(c)) {
                 context.alpha *= std::clamp(group->alpha(), 0.0f, 1.0f);
-            } else if (auto* renderer = dynamic_cast<SpriteRenderer*>(c)) {
+            } else if (auto* renderer = scene_detail::as<SpriteRenderer>(c)) {
                 if (renderer->sprite)
                     sprites.push_back({sortingLayerIndex(renderer->sortingLayerName), renderer->sortingOrder,
                                        node, renderer, here});
-            } else if (auto* system = dynamic_cast<ParticleSystem*>(c)) {
+            } else if (auto* system = scene_detail::as<ParticleSystem>(c)) {
                 if (system->sprite() && system->particleCount() > 0)
                     sprites.push_back({sortingLayerIndex(system->sortingLayerName), system->sortingOrder, node,
                                        nullptr, here, system});
-            } else if (auto* mask = dynamic_cast<SpriteMask*>(c)) {
+            } else if (auto* mask = scene_detail::as<SpriteMask>(c)) {
                 if (mask->sprite) masks.push_back({node, mask, here});
-            } else if (dynamic_cast<Image*>(c) || dynamic_cast<RawImage*>(c) || dynamic_cast<Text*>(c)) {
+            } else if (scene_detail::as<Image>(c) || scene_detail::as<RawImage>(c) || scene_detail::as<Text>(c)) {
                 graphics.push_back(c);
             }
         }
@@ -322,8 +323,8 @@ struct DrawSystem::Walk {
 
     void addGraphic(Component& c, const Affine2D& toScreen, const Transform::Rect& r, float alpha,
                     std::vector<DrawItem>& out) {
-        if (auto* image = dynamic_cast<Image*>(&c)) return addImage(*image, toScreen, r, alpha, out);
-        if (auto* text = dynamic_cast<Text*>(&c)) return addText(*text, toScreen, r, alpha, out);
+        if (auto* image = scene_detail::as<Image>(&c)) return addImage(*image, toScreen, r, alpha, out);
+        if (auto* text = scene_detail::as<Text>(&c)) return addText(*text, toScreen, r, alpha, out);
         auto& raw = static_cast<RawImage&>(c);
         Texture2D* texture = raw.texture && !raw.texture->empty() ? raw.texture.get() : nullptr;
         DrawItem item = stretched(
@@ -429,7 +430,30 @@ void DrawSystem::compose() {
         compositor_.setClearColor(clear);  // redraws the whole frame: only on a change
         clear_ = clear;
     }
-    compositor_.compose(items_);
+    if (composeEachFrame_)
+        compositor_.compose(items_);
+    else
+        compositor_.record(items_);
+}
+
+const FrameBuffer& DrawSystem::frame() {
+    compositor_.flush();
+    return compositor_.frame();
+}
+
+const FrameBuffer& DrawSystem::surface() {
+    const auto overlay = [](const DrawItem& item) { return item.key >= kOverlayKeys; };
+    if (std::none_of(items_.begin(), items_.end(), overlay)) return frame();
+    gameItems_.clear();
+    std::copy_if(items_.begin(), items_.end(), std::back_inserter(gameItems_), [&](const DrawItem& item) {
+        return !overlay(item);
+    });
+    if (!surface_) surface_ = std::make_unique<Compositor>(Screen::width(), Screen::height());
+    const FrameBuffer& f = surface_->frame();
+    if (f.width() != Screen::width() || f.height() != Screen::height()) surface_->resize(Screen::width(), Screen::height());
+    surface_->setClearColor(clear_);
+    surface_->compose(gameItems_);
+    return surface_->frame();
 }
 
 void DrawSystem::drawFrame() {

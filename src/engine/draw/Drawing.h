@@ -10,6 +10,9 @@
 //   serial), so a frame recomposes only what changed.
 // - The draw list's pointers are valid until the scene or its assets change (the next
 //   frame's update phases, as a rule).
+// - Each Draw phase draws the frame buffer, unless composeEachFrame is off (headless runs,
+//   where nobody looks at most frames): then the phase only records the list and frame()
+//   draws what it needs when asked. The pixels read are the same either way.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,14 +48,21 @@ public:
 
     // Adds items drawn over everything else, after the scene's (keys at or above
     // kOverlayKeys); runs in every frame's Draw phase. Empty: none.
-    static constexpr std::uint64_t kOverlayKeys = std::uint64_t(1) << 62;
+    static constexpr std::uint64_t kOverlayKeys = std::uint64_t(3) << 61;  // above particles' keys
     using Overlay = std::function<void(std::vector<DrawItem>& items)>;
     void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
     FontCache& fonts() { return *fonts_; }
 
     std::span<const DrawItem> drawList() const { return items_; }
     Compositor& compositor() { return compositor_; }
-    const FrameBuffer& frame() const { return compositor_.frame(); }
+    // The last Draw phase's picture (drawn now if that phase only recorded it): what the
+    // player sees, the overlay included.
+    const FrameBuffer& frame();
+    // The game's own surface in that frame: the same picture without the overlay's items.
+    // The SDKs' views sit over the game's surface, as on a phone, so a capture the game takes
+    // (Screen::readPixels) never holds an ad.
+    const FrameBuffer& surface();
+    void setComposeEachFrame(bool each) { composeEachFrame_ = each; }
 
 private:
     struct Walk;
@@ -60,8 +70,11 @@ private:
     std::unique_ptr<FontCache> fonts_;
     std::vector<DrawItem> items_;
     Compositor compositor_;
+    std::unique_ptr<Compositor> surface_;  // made when the game first reads under an overlay
+    std::vector<DrawItem> gameItems_;      // items_ below the overlay, for surface_
     Color clear_{-1, -1, -1, -1};  // none set yet
     Overlay overlay_;
+    bool composeEachFrame_ = true;
 };
 
 // Installs the Draw phase into `engine`, sets the screen's size and registers the sprite and

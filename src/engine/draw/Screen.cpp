@@ -31,8 +31,8 @@ std::vector<std::uint8_t> Screen::readPixels(TextureFormat format) {
 }
 
 std::vector<std::uint8_t> Screen::readPixels(RectI area, TextureFormat format) {
-    if (const engine::DrawSystem* drawing = engine::currentDrawing())
-        return drawing->frame().readPixels(area, format);
+    if (engine::DrawSystem* drawing = engine::currentDrawing())
+        return drawing->surface().readPixels(area, format);
     return FrameBuffer().readPixels(area, format);
 }
 

@@ -58,4 +58,16 @@ void PlayerPrefs::deleteAll() { engine::activePrefsStore().eraseAll(); }
 
 void PlayerPrefs::save() {}
 
+namespace {
+int batchDepth = 0;  // main thread only, like the store
+}  // namespace
+
+PrefsBatch::PrefsBatch() {
+    if (batchDepth++ == 0) engine::activePrefsStore().begin();
+}
+
+PrefsBatch::~PrefsBatch() {
+    if (--batchDepth == 0) engine::activePrefsStore().commit();
+}
+
 }  // namespace lq

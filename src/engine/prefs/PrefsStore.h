@@ -4,7 +4,10 @@
 // Contract
 // - Main thread only, like PlayerPrefs.
 // - A store keeps one value per key; put replaces the value together with its kind.
-//   Stores that persist have made put, erase and eraseAll durable when they return.
+//   Stores that persist have made put, erase and eraseAll durable when they return, except
+//   between begin() and commit(): what is written between them becomes durable at commit(),
+//   all of it or none. The two come in pairs and do not nest (PrefsBatch counts for them).
+//   A store that cannot group writes keeps each one as it comes.
 // - Before anything is installed a MemoryPrefsStore serves. installPrefsStore destroys the
 //   previous store (closing its file); installing null puts a fresh MemoryPrefsStore back.
 // - The reference from activePrefsStore() is valid until the next installPrefsStore.
@@ -28,6 +31,8 @@ public:
     virtual void put(std::string_view key, const PrefValue& value) = 0;
     virtual void erase(std::string_view key) = 0;  // an absent key is no error
     virtual void eraseAll() = 0;
+    virtual void begin() {}
+    virtual void commit() {}
     // Every key with its value, sorted by key (state dumps, tools).
     virtual std::vector<std::pair<std::string, PrefValue>> entries() = 0;
 };

@@ -240,6 +240,19 @@ void SqlitePrefsStore::erase(std::string_view key) {
 
 void SqlitePrefsStore::eraseAll() { run(eraseAll_, "delete all keys"); }
 
+// A failed BEGIN leaves each write its own transaction; a failed COMMIT is rolled back.
+void SqlitePrefsStore::begin() {
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        log::error(std::string("prefs: cannot begin a batch: ") + sqlite3_errmsg(db_));
+}
+
+void SqlitePrefsStore::commit() {
+    if (sqlite3_get_autocommit(db_)) return;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    log::error(std::string("prefs: cannot commit a batch: ") + sqlite3_errmsg(db_));
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 std::unique_ptr<PrefsStore> openPrefsStore(const fs::path& dataDir) {
     std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be opened
     fs::create_directories(dataDir, ignored);

@@ -11,7 +11,8 @@
 //   (unwritable folder, I/O error, locked by another process); the file is left as it is.
 // - Every write is committed before it returns (WAL journal, synchronous=NORMAL): a killed
 //   process keeps it; a power cut may lose the last writes. A failed write logs one error
-//   line and leaves the stored value as it was.
+//   line and leaves the stored value as it was. begin()/commit() make one transaction of
+//   the writes between them.
 // - Main thread only; one store per file in a process.
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,8 @@ public:
     void put(std::string_view key, const PrefValue& value) override;
     void erase(std::string_view key) override;
     void eraseAll() override;
+    void begin() override;
+    void commit() override;
     std::vector<std::pair<std::string, PrefValue>> entries() override;
 
 private:

@@ -222,6 +222,8 @@ struct Prepared {
     pixman_box32_t bounds{};  // empty: draws nothing
     Sampler source, mask;
     bool masked = false;
+    Color tint{};  // the item's, kept so that a later redraw needs no draw list
+    FilterMode filter = FilterMode::Bilinear;
 };
 
 struct Drawn {
@@ -237,6 +239,8 @@ struct Compositor::Impl {
 
     FrameBuffer frame;
     Image target;
+    Region pending;  // recorded but not yet redrawn
+    bool hasPending = false;
     std::vector<std::uint32_t> scratchBits;
     Image scratch;  // frame-sized stage for tinted items
     pixman_color_t clear = solidColor(0, 0, 0, 255);
@@ -261,6 +265,9 @@ struct Compositor::Impl {
         scratch.reset();
         scratchBits = {};
         previous.clear();
+        current.clear();
+        pixman_region32_clear(&pending.r);
+        hasPending = false;
         full = true;
     }
 
@@ -287,6 +294,8 @@ struct Compositor::Impl {
     Prepared prepare(const DrawItem& item) {
         Prepared p;
         p.key = Key::of(item);
+        p.tint = item.tint;
+        p.filter = item.filter;
         if (!item.texture || item.texture->empty() || frame.width() == 0 || frame.height() == 0) return p;
         const int w = frame.width(), h = frame.height();
         if (!makeSampler(upload(*item.texture), item.rect, item.transform, item.filter, w, h, p.source))
@@ -391,8 +400,8 @@ struct Compositor::Impl {
         return scratch.get();
     }
 
-    void draw(const Prepared& p, const DrawItem& item, const pixman_region32_t& area) {
-        const Color& tint = item.tint;
+    void draw(const Prepared& p, const pixman_region32_t& area) {
+        const Color& tint = p.tint;
         const std::uint8_t alpha = channelToByte(tint.a);
         if (alpha == 0) return;
         const bool white =
@@ -400,8 +409,8 @@ struct Compositor::Impl {
         // pixman multiplies by one mask only: a coloured tint, or a faded masked item, is
         // tinted into the scratch image first and blended from there.
         const bool staged = !white || (alpha != 255 && p.masked);
-        Image source = p.source.image(item.filter);
-        Image mask = p.masked ? p.mask.image(item.filter) : Image();
+        Image source = p.source.image(p.filter);
+        Image mask = p.masked ? p.mask.image(p.filter) : Image();
         Image solid;
         if (staged) {
             // Premultiplied tint with component alpha: SRC then yields the tinted sprite exactly.
@@ -442,7 +451,7 @@ struct Compositor::Impl {
         }
     }
 
-    void redraw(std::span<const DrawItem> items, Region& dirty) {
+    void redraw(Region& dirty) {
         int count = 0;
         const pixman_box32_t* boxes = pixman_region32_rectangles(&dirty.r, &count);
         if (count == 0) return;
@@ -458,7 +467,7 @@ struct Compositor::Impl {
             Region part;
             pixman_region32_intersect_rect(&part.r, &dirty.r, b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1);
             if (!pixman_region32_not_empty(&part.r)) continue;
-            draw(current[i], items[i], part.r);
+            draw(current[i], part.r);
             ++stats.itemsDrawn;
         }
     }
@@ -485,24 +494,36 @@ void Compositor::setClearColor(Color color) {
 void Compositor::invalidate() { impl_->full = true; }
 
 void Compositor::compose(std::span<const DrawItem> items) {
+    record(items);
+    flush();
+}
+
+void Compositor::record(std::span<const DrawItem> items) {
     Impl& m = *impl_;
     ++m.frameNumber;
-    m.stats = {};
     m.current.clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
         m.current.push_back(m.prepare(items[i]));
         m.current.back().id = Impl::identity(items[i], i);
     }
-    if (m.target) {
-        Region dirty;
-        m.collectDirty(dirty);
-        m.redraw(items, dirty);
-    }
+    if (m.target) m.collectDirty(m.pending);
+    m.hasPending = true;
     m.previous.clear();
     for (const Prepared& p : m.current) m.previous.push_back({p.id, p.key, p.bounds});
     m.full = false;
     m.evict();
 }
+
+void Compositor::flush() {
+    Impl& m = *impl_;
+    if (!m.hasPending) return;
+    m.stats = {};
+    if (m.target) m.redraw(m.pending);
+    pixman_region32_clear(&m.pending.r);
+    m.hasPending = false;
+}
+
+bool Compositor::pending() const { return impl_->hasPending; }
 
 const FrameBuffer& Compositor::frame() const { return impl_->frame; }
 

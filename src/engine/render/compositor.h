@@ -12,6 +12,11 @@
 //   changed, only what the texture uploaded. An item new to the list, gone from it, or now
 //   drawn above an item it was below redraws its bounds. The pixels are exactly those of a
 //   full redraw; invalidate() forces one (for example after someone else wrote into the frame).
+// - compose() is record() then flush(). record() takes in a list (uploads its textures,
+//   notes what changed) without drawing; flush() draws what the lists recorded since the
+//   last flush changed, as the last one shows it. Several records then one flush give the
+//   pixels of composing the last list; a run that looks at few frames records every frame
+//   and flushes only when it reads one. lastStats() is of the last flush.
 // - Textures: the compositor keeps a premultiplied copy of each texture it draws, refreshed
 //   through Texture2D::takePendingUpload(), so it must be the textures' one consumer.
 //   Copies of textures not drawn for kKeepFrames composes are dropped.
@@ -49,10 +54,13 @@ public:
     void resize(int width, int height);  // the next compose redraws everything
     void setClearColor(Color color);
     void compose(std::span<const DrawItem> items);
+    void record(std::span<const DrawItem> items);
+    void flush();
+    bool pending() const;  // recorded, not yet flushed
     void invalidate();
 
     const FrameBuffer& frame() const;
-    const Stats& lastStats() const;  // of the last compose
+    const Stats& lastStats() const;  // of the last flush
 
 private:
     struct Impl;

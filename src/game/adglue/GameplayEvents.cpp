@@ -1,5 +1,6 @@
 #include "game/adglue/GameplayEvents.h"
 
+#include "game/state/Lacquer_AppController.h"
 #include "monetization/monetization_services.h"
 #include "platform/sdk/gameanalytics.h"
 
@@ -28,9 +29,15 @@ Path level(std::string_view mode, std::string_view nn, std::string_view step) {
 Path freeHand(std::string_view step) {
     return {std::string(kModes), std::string(kFreeMode), std::string(kGameplay), std::string(step)};
 }
+Path ratePanel(std::string_view step) { return {"RatePanel", std::string(step)}; }
+Path ratePanelInteract(std::string_view answer) { return {"RatePanel", "Interact", std::string(answer)}; }
+Path currentLevel(std::string_view step) {
+    return level(levelMode(Lacquer_AppController::specialLevel), levelNumber(Lacquer_AppController::levelName), step);
+}
 
 void send(Path path) { Analytics::sendEvent(AnalyticsType::GameDataProduction, std::move(path)); }
 void sendExtras(Path path) { Analytics::sendEvent(AnalyticsType::Extras, std::move(path)); }
+void sendLevelStep(std::string_view step) { send(currentLevel(step)); }
 
 void design(const std::string& eventId) {
     designEvents().push_back(eventId);

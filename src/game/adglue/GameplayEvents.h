@@ -56,11 +56,18 @@ Path modeSelect(std::string_view mode);
 Path levelSelect(std::string_view mode, std::string_view levelName);
 Path level(std::string_view mode, std::string_view nn, std::string_view step);
 Path freeHand(std::string_view step);
+Path ratePanel(std::string_view step);                 // RatePanel, <step>
+Path ratePanelInteract(std::string_view answer);       // RatePanel, Interact, <answer>
+
+// The level being played (Lacquer_AppController's levelName and specialLevel).
+Path currentLevel(std::string_view step);
 
 // "GameDataProduction" with `path`.
 void send(Path path);
 // "Extras" with `path` (the rating panel's).
 void sendExtras(Path path);
+// "GameDataProduction" with currentLevel(step).
+void sendLevelStep(std::string_view step);
 
 // GameAnalytics.
 void design(const std::string& eventId);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/adglue/GameplayEvents.h"
 #include "game/levels/Lacquer_FadeSceneLoad.h"
 #include "game/levels/Lacquer_QuizAnalytics.h"
 #include "game/levels/LinkSettings.h"
@@ -14,7 +15,6 @@
 #include "game/state/SavedKeys.h"
 #include "platform/prefs.h"
 #include "game/state/Lacquer_AppController.h"
-#include "monetization/monetization_services.h"
 #include "platform/device.h"
 #include "platform/event_system.h"
 #include "platform/log.h"
@@ -102,7 +102,8 @@ void Lacquer_MainShare::ShareClick() {
     showPart(5, false);
     showPart(6, false);
     if (auto* image = gameObject().getComponent<lq::Image>()) image->setEnabled(false);
-    sendGameplayEvent("ShareClick");
+    GameplayEvents::design(GameplayEvents::shareClickDesign(Lacquer_AppController::specialLevel));
+    GameplayEvents::sendLevelStep(GameplayEvents::kShareClick);
     startRoutine(shareRoutine(true));
 }
 
@@ -177,7 +178,7 @@ void Lacquer_MainShare::FreeHandNoThanks() {
 
 void Lacquer_MainShare::sprite(bool value) {
     if (lq::EventSystem::currentSelectedGameObject().name() == "cross") {
-        sendGameplayEvent("NextBtnClick");
+        GameplayEvents::sendLevelStep(GameplayEvents::kNextBtnClick);
         NoThanks();
         return;
     }
@@ -197,9 +198,3 @@ void Lacquer_MainShare::FreeSprite(bool value) {
         if (image) image->setEnabled(value);
 }
 
-void Lacquer_MainShare::sendGameplayEvent(const char* what) const {
-    const std::string level = Lacquer_AppController::levelName.substr(0, 2);
-    monetization::MonetizationServices::Analytics::sendEvent(
-        monetization::MonetizationServices::AnalyticsType::GameDataProduction,
-        {"Modes", Lacquer_AppController::specialLevel ? "Special_Mode" : "Match_Mode", "Gameplay", "Lvl_" + level, what});
-}

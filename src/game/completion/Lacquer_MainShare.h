@@ -77,5 +77,4 @@ private:
     lq::GameObject part(std::size_t position) const;
     void showPart(std::size_t position, bool shown) const;
     lq::Routine shareRoutine(bool goOn);
-    void sendGameplayEvent(const char* what) const;
 };

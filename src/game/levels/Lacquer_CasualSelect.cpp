@@ -16,8 +16,6 @@
 #include "platform/ui.h"
 
 namespace {
-using monetization::MonetizationServices::Analytics;
-using monetization::MonetizationServices::AnalyticsType;
 
 constexpr float kPulseScale = 1.05f;
 constexpr float kPulseSeconds = 0.5f;
@@ -166,8 +164,7 @@ void Lacquer_CasualSelect::startLevel(bool tapped) {
     Lacquer_AppController::specialLevel = isSpecial;
     GameplayEvents::design(GameplayEvents::levelStartDesign(isSpecial, levelCall));
     if (tapped)
-        Analytics::sendEvent(AnalyticsType::GameDataProduction, {"Modes", isSpecial ? "Special_Mode" : "Match_Mode",
-                                                                 "LevelSelection", "LevelSelect_" + levelCall});
+        GameplayEvents::send(GameplayEvents::levelSelect(GameplayEvents::levelMode(isSpecial), levelCall));
     Lacquer_FadeSceneLoad::routeTo(SceneNames::kMatchingPlay);
 }
 
@@ -186,6 +183,7 @@ void Lacquer_CasualSelect::BuyDesign(lq::GameObject bg) {
         return;
     }
     if (savedInt(Special) > kSpecialLevelCount - 1) return;
+    lq::PrefsBatch batch;  // the design opened and the coins it cost: both or neither
     lq::PlayerPrefs::setInt(Special, savedInt(Special) + 1);
     for (int i = 0; i < transform().childCount(); ++i) {
         const lq::Transform button = transform().child(i);

@@ -93,6 +93,7 @@ bool Lacquer_CoinAdding::begin(int amount, bool advancesMatching) {
     awarding = awardingHere_ = true;
     showBalance();
     loop = 1;
+    lq::PrefsBatch batch;  // coins paid for a level and the progress past it: both or neither
     lq::PlayerPrefs::setInt(SavedKeys::kTotalCoin, lq::PlayerPrefs::getInt(SavedKeys::kTotalCoin) + amount);
     if (advancesMatching && !Lacquer_AppController::specialLevel) advanceMatchingProgress();
     return true;

@@ -10,7 +10,6 @@
 #include "game/state/Lacquer_AppController.h"
 #include "game/state/Lacquer_GameManager.h"
 #include "game/state/SavedKeys.h"
-#include "monetization/monetization_services.h"
 #include "platform/button.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -19,20 +18,10 @@
 #include "platform/tween.h"
 
 namespace {
-using monetization::MonetizationServices::Analytics;
-using monetization::MonetizationServices::AnalyticsType;
 
 constexpr float kTapDelay = 0.025f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr int kFreeHandOpensAt = 10;
-
-void modeEvent(const char* mode, std::vector<std::string> rest) {
-    std::vector<std::string> parameters{"Modes", mode};
-    parameters.insert(parameters.end(), rest.begin(), rest.end());
-    Analytics::sendEvent(AnalyticsType::GameDataProduction, std::move(parameters));
-}
-
-std::string levelNumberText() { return Lacquer_AppController::levelName.substr(0, 2); }
 
 }  // namespace
 
@@ -94,7 +83,7 @@ void Lacquer_Play::MainToGamePlay() {
         return;
     }
     click();
-    modeEvent("Match_Mode", {"Select"});
+    GameplayEvents::send(GameplayEvents::modeSelect(GameplayEvents::kMatchMode));
     Lacquer_FadeSceneLoad::fadeTo(SceneNames::kMatchingSelection);
 }
 
@@ -103,14 +92,14 @@ void Lacquer_Play::sceneSwitchInput(const std::string& name) {
         lq::SceneManager::loadScene(name);
         return;
     }
-    if (name == SceneNames::kSpecialSelection) modeEvent("Special_Mode", {"Select"});
+    if (name == SceneNames::kSpecialSelection) GameplayEvents::send(GameplayEvents::modeSelect(GameplayEvents::kSpecialMode));
     Lacquer_FadeSceneLoad::fadeTo(name);
 }
 
 void Lacquer_Play::FreeHandEnterance(int t) {
     t1 = t;
     click();
-    modeEvent("Free_Mode", {"Select"});
+    GameplayEvents::send(GameplayEvents::modeSelect(GameplayEvents::kFreeMode));
     Lacquer_UiButtonClicks::freeBrush = false;
     invoke("EnterFreeHand", kTapDelay);
 }
@@ -125,7 +114,7 @@ void Lacquer_Play::home() {
         if (Lacquer_GameManager::Instance) Lacquer_GameManager::Instance->fingerList.clear();
         const bool special = Lacquer_AppController::specialLevel;
         GameplayEvents::design(GameplayEvents::homeClickDesign(special));
-        modeEvent(special ? "Special_Mode" : "Match_Mode", {"Gameplay", "Lvl_" + levelNumberText(), "Skip_Home"});
+        GameplayEvents::sendLevelStep(GameplayEvents::kSkipHome);
     }
     Lacquer_AppController::specialLevel = false;
     Lacquer_FadeSceneLoad::routeTo(SceneNames::kScreenSelection);
@@ -147,7 +136,8 @@ void Lacquer_Play::FreeStyleHome(int t) {
     click();
     if (t == 2) Lacquer_FadeSceneLoad::routeTo(SceneNames::kScreenSelection);
     else if (t == 6) Lacquer_FadeSceneLoad::routeTo(SceneNames::kFreeHand);
-    modeEvent("Free_Mode", {"Gameplay", gameObject().name() == "ReStart" ? "Restart" : "Back"});
+    GameplayEvents::send(
+        GameplayEvents::freeHand(gameObject().name() == "ReStart" ? GameplayEvents::kRestart : GameplayEvents::kBack));
 }
 
 void Lacquer_Play::RateUs() { lq::Application::openURL(LinkSettings::storePage()); }

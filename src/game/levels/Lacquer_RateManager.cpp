@@ -1,6 +1,6 @@
 #include "game/levels/Lacquer_RateManager.h"
 
-#include "monetization/monetization_services.h"
+#include "game/adglue/GameplayEvents.h"
 
 void Lacquer_RateManager::describe(lq::TypeBuilder<Lacquer_RateManager>& t) {
     t.handler("ShowRatePanel", &Lacquer_RateManager::ShowRatePanel);
@@ -13,7 +13,6 @@ void Lacquer_RateManager::awake() {
 
 void Lacquer_RateManager::ShowRatePanel() {
     if (!ratePanelObj) return;
-    monetization::MonetizationServices::Analytics::sendEvent(monetization::MonetizationServices::AnalyticsType::Extras,
-                                                             {"RatePanel", "Displayed"});
+    GameplayEvents::sendExtras(GameplayEvents::ratePanel("Displayed"));
     ratePanelObj.setActive(true);
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/adglue/GameplayEvents.h"
 #include "game/levels/Lacquer_InAppReview.h"
 #include "game/state/SavedKeys.h"
-#include "monetization/monetization_services.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 
@@ -12,12 +12,6 @@ namespace {
 
 constexpr int kHighestWithoutReview = 3;
 constexpr float kCloseAfter = 0.3f;
-
-void rateEvent(std::vector<std::string> parameters) {
-    parameters.insert(parameters.begin(), "RatePanel");
-    monetization::MonetizationServices::Analytics::sendEvent(monetization::MonetizationServices::AnalyticsType::Extras,
-                                                             std::move(parameters));
-}
 
 }  // namespace
 
@@ -31,7 +25,7 @@ void Lacquer_RatePanelScript::describe(lq::TypeBuilder<Lacquer_RatePanelScript>&
 
 void Lacquer_RatePanelScript::start() {
     for (lq::GameObject highlight : highlightImages) highlight.setActive(false);
-    rateEvent({"Displayed"});
+    GameplayEvents::sendExtras(GameplayEvents::ratePanel("Displayed"));
 }
 
 void Lacquer_RatePanelScript::OnEmojiClick(int rating) {
@@ -41,7 +35,7 @@ void Lacquer_RatePanelScript::OnEmojiClick(int rating) {
     }
     for (int i = 0; i < static_cast<int>(highlightImages.size()); ++i) highlightImages[i].setActive(i < rating);
     if (rating > kHighestWithoutReview) RateBtn();
-    rateEvent({"Interact", "Rated" + std::to_string(rating)});
+    GameplayEvents::sendExtras(GameplayEvents::ratePanelInteract("Rated" + std::to_string(rating)));
     lq::PlayerPrefs::setInt(SavedKeys::kIsRated, 1);
     invoke("ClosePanel", kCloseAfter);
 }
@@ -51,4 +45,4 @@ void Lacquer_RatePanelScript::RateBtn() {
     if (Lacquer_InAppReview* review = Lacquer_InAppReview::Instance.get()) review->ShowInGameRating();
 }
 
-void Lacquer_RatePanelScript::Ignored() { rateEvent({"Ignored"}); }
+void Lacquer_RatePanelScript::Ignored() { GameplayEvents::sendExtras(GameplayEvents::ratePanel("Ignored")); }

@@ -76,16 +76,13 @@ void Lacquer_RewardedVideoAdCaller::WatchRewardedVideo() {
     if (skip) {
         setPlacement("lvlSkip_reward");
         Lacquer_AppController::soundCheck(gameObject());
-        monetization::MonetizationServices::Analytics::sendEvent(
-            monetization::MonetizationServices::AnalyticsType::GameDataProduction,
-            {"Modes", Lacquer_AppController::specialLevel ? "Special_Mode" : "Match_Mode", "Gameplay",
-             "Lvl_" + levelNumberText(), "Skip_To_NextLvl"});
+        GameplayEvents::sendLevelStep(GameplayEvents::kSkipToNextLvl);
     }
     if (!online()) {
         lq::log::info("ShowNoInternet");
         return;
     }
-    lq::log::error("WatchRewardedVideo " + std::string(gameObject().name()));
+    lq::log::info("WatchRewardedVideo " + std::string(gameObject().name()));
     Lacquer_InilizationRewardedVideo::callBackObject = gameObject();
     StaticRef::WatchVideoSure();
     shrinkOnDialog();
@@ -98,7 +95,7 @@ void Lacquer_RewardedVideoAdCaller::WatchRewardedVideo1() {
         return;
     }
     if (skip) setPlacement(Lacquer_AppController::specialLevel ? "skipspeciallvl_reward" : "skipMachingllvl_reward");
-    lq::log::error("WatchRewardedVideo " + std::string(gameObject().name()));
+    lq::log::info("WatchRewardedVideo " + std::string(gameObject().name()));
     Lacquer_InilizationRewardedVideo::callBackObject = gameObject();
     if (HomeDialog && StaticRef::instnace) StaticRef::instnace->ShowConformationVideoSelectScene();
     shrinkOnDialog();

@@ -12,8 +12,6 @@
 #include "platform/time.h"
 
 namespace {
-using monetization::MonetizationServices::Analytics;
-using monetization::MonetizationServices::AnalyticsType;
 constexpr const char* kFirstLevel = "01 puppy";
 }  // namespace
 
@@ -21,7 +19,7 @@ void Lacquer_splesh::describe(lq::TypeBuilder<Lacquer_splesh>& t) {
     t.field("spleshImageClid", &Lacquer_splesh::spleshImageClid).field("LoadingTime", &Lacquer_splesh::LoadingTime);
 }
 
-void Lacquer_splesh::start() { Analytics::sendEvent(AnalyticsType::GameDataProduction, {"Splash", "Start"}); }
+void Lacquer_splesh::start() { GameplayEvents::send(GameplayEvents::splash(GameplayEvents::kStart)); }
 
 void Lacquer_splesh::update() {
     if (done_) return;
@@ -45,7 +43,7 @@ void Lacquer_splesh::moveOn() {
         Lacquer_AppController::specialLevel = false;
         GameplayEvents::design(GameplayEvents::levelStartDesign(false, kFirstLevel));
     }
-    Analytics::sendEvent(AnalyticsType::GameDataProduction, {"Splash", "Complete"});
+    GameplayEvents::send(GameplayEvents::splash(GameplayEvents::kComplete));
     if (firstTimeRoute) Lacquer_FadeSceneLoad::fadeTo(SceneNames::kMatchingPlay);
     else Lacquer_FadeSceneLoad::fadeTo(2);
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/adglue/GameplayEvents.h"
 #include "game/completion/Lacquer_MainShare.h"
 #include "game/completion/Lacquer_MatchComplete.h"
 #include "game/levels/Lacquer_FadeSceneLoad.h"
@@ -14,7 +15,6 @@
 #include "game/state/Lacquer_AppController.h"
 #include "game/state/Lacquer_GameManager.h"
 #include "game/state/SavedKeys.h"
-#include "monetization/monetization_services.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
@@ -263,10 +263,9 @@ void Lacquer_AnimationFunctionCalling::HomeSoundThenExit() { Lacquer_FadeSceneLo
 void Lacquer_AnimationFunctionCalling::DirectHome() {
     Lacquer_FadeSceneLoad::fadeTo("Lacquer_" + DirectHomeChangeScene);
     if (Lacquer_GameManager* manager = Lacquer_GameManager::Instance.get()) manager->fingerList.clear();
-    monetization::MonetizationServices::Analytics::sendEvent(
-        monetization::MonetizationServices::AnalyticsType::GameDataProduction,
-        {"Modes", Lacquer_AppController::specialLevel ? "Special_Mode" : "Match_Mode", "Gameplay",
-         "Lvl_" + Lacquer_AppController::levelName.substr(0, 2), "Skip_To_Selection"});
+    GameplayEvents::design(GameplayEvents::toSelectionDesign(
+        Lacquer_AppController::specialLevel, GameplayEvents::levelNumber(Lacquer_AppController::levelName)));
+    GameplayEvents::sendLevelStep(GameplayEvents::kSkipToSelection);
 }
 
 void Lacquer_AnimationFunctionCalling::SceneChange() {

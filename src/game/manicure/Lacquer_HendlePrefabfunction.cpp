@@ -77,7 +77,7 @@ void Lacquer_HendlePrefabfunction::FingerCompleteInterStatial() {
     invoke("showInterStatial", kInterstitialLogDelaySeconds);
 }
 
-void Lacquer_HendlePrefabfunction::showInterStatial() { lq::log::error("ShowInterstitialOnTimerInGame"); }
+void Lacquer_HendlePrefabfunction::showInterStatial() { lq::log::info("ShowInterstitialOnTimerInGame"); }
 
 lq::GameObject Lacquer_HendlePrefabfunction::camera() const {
     for (lq::GameObject o : CameraObject)

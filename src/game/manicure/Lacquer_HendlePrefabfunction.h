@@ -47,7 +47,7 @@ public:
     // false: hides every CameraObject at once. true with candelay: 1 s later shows every
     // CameraObject but the one named "Camera". true without: shows all of them at once.
     void CameraAndCopyBtnActive(bool canActive, bool candelay);
-    // 0.2 s later writes the error line "ShowInterstitialOnTimerInGame".
+    // 0.2 s later writes the line "ShowInterstitialOnTimerInGame" (info: nothing went wrong).
     void FingerCompleteInterStatial();
     void showInterStatial();
 

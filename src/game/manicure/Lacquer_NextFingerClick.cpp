@@ -3,11 +3,11 @@
 #include <exception>
 #include <string>
 
+#include "game/adglue/GameplayEvents.h"
 #include "game/manicure/Lacquer_AnimationFunctionCalling.h"
 #include "game/painting/Lacquer_ColorAppear.h"
 #include "game/state/Lacquer_AppController.h"
 #include "game/state/Lacquer_Utility.h"
-#include "monetization/monetization_services.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/drawing.h"
@@ -139,9 +139,7 @@ void Lacquer_NextFingerClick::NextFingerFree() {
         TopBar.setActive(true);
         Lacquer_AppController::soundCheck(share);
         try {
-            monetization::MonetizationServices::Analytics::sendEvent(
-                monetization::MonetizationServices::AnalyticsType::GameDataProduction,
-                {"Modes", "Free_Mode", "Gameplay", "Complete"});
+            GameplayEvents::send(GameplayEvents::freeHand(GameplayEvents::kComplete));
         } catch (const std::exception& e) {
             lq::log::warning(e.what());
         }

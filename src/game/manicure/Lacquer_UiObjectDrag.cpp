@@ -75,22 +75,25 @@ void Lacquer_UiObjectDrag::onEnable() {
 void Lacquer_UiObjectDrag::onDisable() {
     // A move still running would carry the tool off its rest while it is away.
     lq::Tween::kill(move_);
+    held_ = false;
     transform().setPosition({iniPos.x, iniPos.y, transform().position().z});
     submit("NailCutend");
 }
 
 void Lacquer_UiObjectDrag::update() {
+    if (lq::Input::getMouseButtonDown(0)) held_ = false;  // the tool's only once press() takes it
     if (lq::EventSystem::isPointerOverGameObject()) return;
     const auto touch = manicure::pointerWorld(lq::Input::mousePosition());
     if (!touch) return;
     if (lq::Input::getMouseButtonDown(0))
         press(*touch);
-    else if (lq::Input::getMouseButton(0))
+    else if (lq::Input::getMouseButton(0) && held_)
         follow(*touch);
-    if (lq::Input::getMouseButtonUp(0)) release();
+    if (lq::Input::getMouseButtonUp(0) && held_) release();
 }
 
 void Lacquer_UiObjectDrag::press(lq::Vec2 touch) {
+    held_ = true;
     timeToDisplay = 0;
     hint().setActive(false);
     Lacquer_AppController::soundCheck(gameObject());
@@ -114,6 +117,7 @@ void Lacquer_UiObjectDrag::follow(lq::Vec2 touch) {
 }
 
 void Lacquer_UiObjectDrag::release() {
+    held_ = false;
     timeToDisplay = 0;
     startCounter();
     transform().setRotation(0);

@@ -10,8 +10,9 @@
 // - Dragging: nothing while the pointer is over a UI element. A press records iniPos (the
 //   rest the tool returns to; a press during a move records that move's end instead) and
 //   tilts the tool 9 degrees; while held the tool sits at pointer + (0.5, 2); a release
-//   returns it to iniPos over 0.3 s with an elastic ease. Press, hold, release, begin drag
-//   and end drag reset the idle count.
+//   returns it to iniPos over 0.3 s with an elastic ease. A hold that began over a UI
+//   element (an overlay that has gone since) is not the tool's: it neither moves nor
+//   returns it. Press, hold, release, begin drag and end drag reset the idle count.
 // - Cutting: each contact starting with an object tagged "Player" while the tool is active
 //   counts once per piece (its collider is destroyed). The first NailPats pieces fly off:
 //   a rigid body, when present, turns dynamic with 1.2 times its gravity scale and gets an
@@ -80,4 +81,5 @@ private:
 
     lq::TweenHandle move_;
     lq::Vec2 moveEnd_;
+    bool held_ = false;  // the pointer now down was pressed on the tool's side, not on UI
 };

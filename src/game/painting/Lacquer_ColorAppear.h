@@ -6,7 +6,7 @@
 // Failure lines: start: the message alone; CreateDummySprite: "Exception in this scripts
 // ColorAppear" + message; every frame: "... on Update Method" + message; the reveal step:
 // "... on EatIt Method" + message (that step's upload skipped); Undo: "Undo Exception : " +
-// message (also when there is no earlier stroke to restore).
+// message (a warning when there is no earlier stroke to restore: a tap, not a fault).
 //
 // Scene fields and handlers: those of PaintSurface. Main thread only.
 #include "game/painting/PaintSurface.h"

@@ -367,7 +367,9 @@ void PaintSurface::Undo() {
                 setLabels(history().label());
                 return;
             case UndoHistory::UndoResult::NothingToRestore:
-                fail("no earlier stroke to restore");
+                // A player's tap with nothing to take back: worth a line, not an error.
+                lq::log::warning(std::string(rules_.undoPrefix) + "no earlier stroke to restore");
+                return;
             case UndoHistory::UndoResult::SizeMismatch:
                 fail("the snapshot is of another working copy");
             case UndoHistory::UndoResult::Empty:

@@ -65,6 +65,7 @@ void Lacquer_GameManager::OnRewardGrantMethodForGlossbay() {
     guarded([] {
         if (lq::SceneManager::activeSceneName() != SceneNames::kMatchingSelection) return;
         const int level = levelToUnlock();
+        lq::PrefsBatch batch;
         lq::PlayerPrefs::setInt(SavedKeys::kLevelName1, level);
         lq::PlayerPrefs::setInt(SavedKeys::kLevelName, level);
         reloadActiveScene();

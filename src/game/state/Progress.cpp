@@ -30,6 +30,7 @@ void keepInRange(std::string_view key, int count) {
 
 void writeFirstRunProgress() {
     if (lq::PlayerPrefs::hasKey(SavedKeys::kLevelName1)) return;
+    lq::PrefsBatch batch;
     lq::PlayerPrefs::setInt(SavedKeys::kCandy, 1);
     lq::PlayerPrefs::setInt(SavedKeys::kLevelName, 1);
     lq::PlayerPrefs::setInt(SavedKeys::kLevelName1, 1);
@@ -42,11 +43,13 @@ void repairProgress() {
 }
 
 void advanceMatchingProgress() {
+    lq::PrefsBatch batch;
     advanceBelow(SavedKeys::kLevelName, kMatchingLevelCount);
     advanceBelow(SavedKeys::kLevelName1, kMatchingLevelCount);
 }
 
 void skipMatchingProgress() {
+    lq::PrefsBatch batch;
     const int level = lq::PlayerPrefs::getInt(SavedKeys::kLevelName);
     if (level < kMatchingLevelCount) {
         lq::PlayerPrefs::setInt(SavedKeys::kLevelName, level + 1);

@@ -70,6 +70,31 @@ void Worker::wakeAll() {
     for (Worker* w : registry().workers) w->wake();
 }
 
+void Worker::settleAll() {
+    // A job may post a job due at once to another worker: settled only after a pass with no wait.
+    for (bool settled = false; !settled;) {
+        std::vector<Worker*> workers;
+        {
+            std::lock_guard lock(registry().mutex);
+            workers.assign(registry().workers.begin(), registry().workers.end());
+        }
+        settled = true;
+        for (Worker* w : workers) settled = w->settle() && settled;
+    }
+}
+
+bool Worker::settle() {
+    std::unique_lock lock(mutex_);
+    const auto quiet = [this] {
+        return cancelling_ > 0 || !thread_.joinable() ||
+               (!running_ && (jobs_.empty() || jobs_.begin()->first > SdkClock::now()));
+    };
+    if (quiet()) return true;
+    wake_.notify_all();
+    idle_.wait(lock, quiet);
+    return false;
+}
+
 void Worker::wake() {
     // Taking the lock orders the wake after a worker's look at the clock.
     { std::lock_guard lock(mutex_); }

@@ -14,6 +14,9 @@
 //   there is: the program calls it before the queues those jobs report into go away. The
 //   destructor stops the worker.
 // - wakeAll() makes every worker look at the clock again (the clock calls it on publish).
+// - settleAll() waits until no worker runs a job or holds one due on the clock as it reads
+//   now (jobs due later stay). A test calls it after each frame, so that what the frame made
+//   due has run however busy the machine is; the jobs still run on their own threads.
 // - In the browser (web/worker.cpp) a page has no threads: jobs run on the main thread, when
 //   the clock is published (each frame) or from a browser timer, in the same order.
 #include <chrono>
@@ -38,10 +41,12 @@ public:
 
     static void stopAll();
     static void wakeAll();
+    static void settleAll();
 
 private:
     void run();
     void wake();
+    bool settle();  // false: it had to wait for a job
 
     std::mutex mutex_;
     std::condition_variable wake_;

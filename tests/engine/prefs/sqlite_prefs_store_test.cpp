@@ -30,27 +30,106 @@ void runSql(const fs::path& file, const char* sql) {
     sqlite3_close(db);
 }
 
-TEST(SqlitePrefsStore, ValuesWrittenRightBeforeAKillSurvive) {
-    TempDir dir;
+// Runs `writes` in a child process on a store in `dir`, which then dies by SIGKILL.
+void writeThenDie(const fs::path& dir, const std::function<void()>& writes) {
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        lq::engine::installPrefsStore(lq::engine::openPrefsStore(dir.path()));
-        lq::PlayerPrefs::setInt("levelName", 12);
-        lq::PlayerPrefs::setFloat("volume", 0.75f);
-        lq::PlayerPrefs::setString("revenue_add", "0.0123");
+        lq::engine::installPrefsStore(lq::engine::openPrefsStore(dir));
+        writes();
         raise(SIGKILL);
         _exit(1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+}
 
+TEST(SqlitePrefsStore, ValuesWrittenRightBeforeAKillSurvive) {
+    TempDir dir;
+    writeThenDie(dir.path(), [] {
+        lq::PlayerPrefs::setInt("levelName", 12);
+        lq::PlayerPrefs::setFloat("volume", 0.75f);
+        lq::PlayerPrefs::setString("revenue_add", "0.0123");
+    });
     auto store = SqlitePrefsStore::open(dir.path() / "prefs.db");
     ASSERT_TRUE(store);
     EXPECT_EQ(store->find("levelName"), PrefValue(12));
     EXPECT_EQ(store->find("volume"), PrefValue(0.75f));
     EXPECT_EQ(store->find("revenue_add"), PrefValue(std::string("0.0123")));
+}
+
+// Coins paid and the level they pay for are written in a batch; the kill comes at some point
+// of it. What survives is the whole batch or nothing of it.
+struct BatchKillCase {
+    const char* name;
+    std::function<void()> writes;  // ends in the kill
+    bool batchKept;
+};
+
+void payForLevel() {
+    lq::PlayerPrefs::setInt("totalCoin", 150);
+    lq::PlayerPrefs::setInt("levelName1", 2);
+}
+
+const BatchKillCase kBatchKillCases[] = {
+    {"inside the batch",
+     [] {
+         lq::PrefsBatch batch;
+         payForLevel();
+         raise(SIGKILL);
+     },
+     false},
+    {"after an inner batch, inside the outer one",
+     [] {
+         lq::PrefsBatch outer;
+         {
+             lq::PrefsBatch inner;
+             payForLevel();
+         }
+         raise(SIGKILL);
+     },
+     false},
+    {"right after the batch",
+     [] {
+         {
+             lq::PrefsBatch batch;
+             payForLevel();
+         }
+         raise(SIGKILL);
+     },
+     true},
+};
+
+TEST(SqlitePrefsStore, AKillKeepsABatchWholeOrNotAtAll) {
+    for (const BatchKillCase& c : kBatchKillCases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        writeThenDie(dir.path(), [&c] {
+            lq::PlayerPrefs::setInt("totalCoin", 0);
+            lq::PlayerPrefs::setInt("levelName1", 1);
+            c.writes();
+        });
+        auto store = SqlitePrefsStore::open(dir.path() / "prefs.db");
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->find("totalCoin"), PrefValue(c.batchKept ? 150 : 0));
+        EXPECT_EQ(store->find("levelName1"), PrefValue(c.batchKept ? 2 : 1));
+    }
+}
+
+// Inside a batch the game reads what it has just written.
+TEST(SqlitePrefsStore, ABatchReadsItsOwnWrites) {
+    TempDir dir;
+    lq::engine::installPrefsStore(lq::engine::openPrefsStore(dir.path()));
+    {
+        lq::PrefsBatch batch;
+        lq::PlayerPrefs::setInt("totalCoin", 150);
+        lq::PlayerPrefs::setInt("totalCoin", lq::PlayerPrefs::getInt("totalCoin") + 150);
+        EXPECT_EQ(lq::PlayerPrefs::getInt("totalCoin"), 300);
+    }
+    lq::engine::installPrefsStore(nullptr);
+    auto store = SqlitePrefsStore::open(dir.path() / "prefs.db");
+    EXPECT_EQ(store->find("totalCoin"), PrefValue(300));
 }
 
 struct DamageCase {

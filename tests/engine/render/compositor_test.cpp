@@ -307,14 +307,15 @@ std::vector<std::uint32_t> pixels(const FrameBuffer& frame) {
     return {frame.pixels(), frame.pixels() + frame.width() * frame.height()};
 }
 
-TEST(Compositor, PartialRedrawsMatchFullRedraws) {
-    Scene scene;
-    struct Step {
-        const char* name;
-        bool small;  // should redraw well under a tenth of the screen
-        void (*change)(Scene&);
-    };
-    const Step steps[] = {
+// Changes to the scene, each with whether it should redraw well under a tenth of the screen.
+struct SceneChange {
+    const char* name;
+    bool small;
+    void (*change)(Scene&);
+};
+
+std::vector<SceneChange> sceneChanges() {
+    return {
         {"nothing", true, [](Scene&) {}},
         {"ball moves a whole pixel", true, [](Scene& s) { s.items[2].transform.tx += 1; }},
         {"ball moves a fraction", true, [](Scene& s) { s.items[4].transform.tx += 0.37f; }},
@@ -348,9 +349,13 @@ TEST(Compositor, PartialRedrawsMatchFullRedraws) {
         {"item inserted", false,
          [](Scene& s) { s.items.insert(s.items.begin() + 1, sprite(s.ball, at(50, 35))); }},
     };
+}
+
+TEST(Compositor, PartialRedrawsMatchFullRedraws) {
+    Scene scene;
     Compositor incremental(64, 48);
     incremental.compose(scene.items);
-    for (const Step& step : steps) {
+    for (const SceneChange& step : sceneChanges()) {
         SCOPED_TRACE(step.name);
         step.change(scene);
         incremental.compose(scene.items);
@@ -360,6 +365,32 @@ TEST(Compositor, PartialRedrawsMatchFullRedraws) {
         EXPECT_LT(incremental.lastStats().pixelsRedrawn, 64 * 48);
         if (step.small) {
             EXPECT_LT(incremental.lastStats().pixelsRedrawn, 64 * 48 / 10);
+        }
+    }
+}
+
+// Lists recorded without drawing, then one flush: the frame is the last list's, however many
+// changes (moves, uploads, removals) piled up in between, and nothing is drawn before it.
+TEST(Compositor, RecordedListsFlushToTheLastOnesPixels) {
+    for (const std::size_t every : {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{100}}) {
+        SCOPED_TRACE("a flush every " + std::to_string(every) + " records");
+        Scene scene;
+        Compositor lazy(64, 48);
+        lazy.compose(scene.items);
+        const std::vector<SceneChange> changes = sceneChanges();
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            SCOPED_TRACE(changes[i].name);
+            const std::vector<std::uint32_t> shown = pixels(lazy.frame());
+            changes[i].change(scene);
+            lazy.record(scene.items);
+            EXPECT_TRUE(lazy.pending());
+            EXPECT_EQ(pixels(lazy.frame()), shown);
+            if ((i + 1) % every != 0 && i + 1 != changes.size()) continue;
+            lazy.flush();
+            EXPECT_FALSE(lazy.pending());
+            Compositor fresh(64, 48);
+            fresh.compose(scene.items);
+            EXPECT_EQ(pixels(lazy.frame()), pixels(fresh.frame()));
         }
     }
 }

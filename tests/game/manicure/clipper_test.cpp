@@ -157,6 +157,16 @@ TEST_F(Clipper, PointerOverUiNeitherMovesNorReturnsTheTool) {
     up({0.5f, -4});
     run(0.4f);
     expectAt(tool, kAway);
+
+    // Pressed on an overlay that then goes away (the ad-loading overlay): the hold stays the
+    // overlay's, and its release does not send the tool to a rest it never had.
+    down({0, -4});
+    panel.setActive(false);
+    move(pointerFor(kRest));
+    expectAt(tool, kAway);
+    up(pointerFor(kRest));
+    run(0.4f);
+    expectAt(tool, kAway);
 }
 
 TEST_F(Clipper, PiecesFlyOffAndTheNextTouchCompletesTheCut) {

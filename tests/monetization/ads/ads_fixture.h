@@ -25,6 +25,7 @@
 #include "platform/scenes.h"
 #include "sdk/common/records.h"
 #include "sdk/common/settings.h"
+#include "sdk/common/worker.h"
 #include "sdk/stand_ins.h"
 
 namespace monetization::test {
@@ -109,7 +110,7 @@ protected:
     void seconds(double s) { frames(int(s * 60 + 0.5)); }
     void step() {
         engine_->step();
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        lq::sdk::Worker::settleAll();
     }
 
     // Steps until the SDK answered a load of `format` ("interstitial", "mrec"...).

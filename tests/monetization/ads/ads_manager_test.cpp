@@ -11,6 +11,8 @@
 #include "monetization/ads/ads_fixture.h"
 #include "monetization/runtime/TestAds.h"
 #include "monetization/runtime/preferences.h"
+#include "platform/sdk/admob.h"
+#include "sdk/admob/admob_stand_in.h"
 #include "sdk/ads/ad_screen.h"
 
 namespace monetization::test {
@@ -269,6 +271,38 @@ TEST_F(AdsThreaded, NoAppOpenAdRightAfterAnotherFullScreenAdOrWithItsNetworkDown
     EXPECT_FALSE(recorded("applovin", R"("call":"showAppOpenAd")"));
 }
 
+// The app leaves for the background while an interstitial is up: coming back asks for an
+// app-open ad, which the interstitial's guard refuses, and the completion runs once.
+TEST_F(AdsThreaded, BackFromTheBackgroundDuringAShowNoAppOpenAdFollows) {
+    startAds();
+    ASSERT_TRUE(loaded("applovin", "appOpen"));
+    seconds(10.5);
+    int completions = 0;
+    AdsManager::showInterstitial("level_end", [&] { ++completions; });
+    ASSERT_TRUE(until([] { return lq::sdk::ads::AdScreen::fullScreenUp(); }, 2));
+    lq::admob::reportAppState(lq::admob::AppState::Background);
+    seconds(0.5);
+    lq::admob::reportAppState(lq::admob::AppState::Foreground);
+    ASSERT_TRUE(until([] { return recorded("applovin", R"("callback":"OnAdHiddenEvent","format":"interstitial")"); }, 3));
+    seconds(1);
+    EXPECT_TRUE(log_.contains("[Admob] AppStateChanged: Foreground"));
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(recorded("applovin", R"("call":"showAppOpenAd")"));
+}
+
+// The app-open ad's load answers while the app is in the background; coming back shows it.
+TEST_F(AdsThreaded, ALoadAnsweredInTheBackgroundIsShownOnTheWayBack) {
+    set("applovin.appOpen.fillDelay", "1");
+    startAds();
+    lq::admob::reportAppState(lq::admob::AppState::Background);
+    ASSERT_TRUE(loaded("applovin", "appOpen"));
+    EXPECT_FALSE(recorded("applovin", R"("call":"showAppOpenAd")"));
+    lq::admob::reportAppState(lq::admob::AppState::Foreground);
+    EXPECT_TRUE(until([] {
+        return recorded("applovin", R"("call":"showAppOpenAd","format":"appOpen","adUnitId":"max-open","placement":"on_app_pause")");
+    }, 2));
+}
+
 // ---------------------------------------------------------------- retries
 
 TEST_F(AdsThreaded, AnExpiredAdmobAppOpenAdIsNotShownAndAskingForOneLoadsAFreshOne) {
@@ -304,11 +338,15 @@ TEST(ApplovinInterstitial, RetriesWaitTwiceAsLongEachTimeUpToAMinuteAndAHalf) {
     for (auto [failures, seconds] : cases) EXPECT_EQ(ApplovinInterstitial::retryDelay(failures), seconds) << failures;
 }
 
-std::vector<double> callTimes(const char* sdk, const std::string& call) {
+// When the SDK's record has each call (or callback) of that name (and format, when given),
+// in real seconds.
+std::vector<double> callTimes(const char* sdk, const std::string& call, const char* kind = "call",
+                              const std::string& format = "") {
     std::vector<double> times;
     for (const std::string& line : lq::sdk::Records::lines(sdk)) {
         const auto j = nlohmann::json::parse(line);
-        if (j.value("call", "") == call) times.push_back(j["realTime"].get<double>());
+        if (j.value(kind, "") == call && (format.empty() || j.value("format", "") == format))
+            times.push_back(j["realTime"].get<double>());
     }
     return times;
 }
@@ -320,8 +358,12 @@ TEST_F(AdsThreaded, FailedMaxLoadsAreRetriedAfterTheirBackoff) {
     seconds(9);
     const std::vector<double> loads = callTimes("applovin", "loadInterstitial");
     ASSERT_EQ(loads.size(), 3u) << "the first load and two retries";
-    EXPECT_NEAR(loads[1] - loads[0], 2, 0.1);
-    EXPECT_NEAR(loads[2] - loads[1], 4, 0.1);
+    // Each retry counts from the failure's arrival (an SDK thread starved by a busy machine
+    // answers late, and the wait starts then).
+    const std::vector<double> failures = callTimes("applovin", "OnAdLoadFailedEvent", "callback", "interstitial");
+    ASSERT_GE(failures.size(), 2u);
+    EXPECT_NEAR(loads[1] - failures[0], 2, 0.1);
+    EXPECT_NEAR(loads[2] - failures[1], 4, 0.1);
     EXPECT_EQ(callTimes("applovin", "loadRewardedAd").size(), 2u) << "one retry until an ad was ready";
 }
 

@@ -34,6 +34,26 @@ TEST(WorkerThreaded, ADrivenClockHoldsAJobUntilTheFramesReachIt) {
     SdkClock::undrive();
 }
 
+// settleAll() returns once what the clock made due has run, a job's follow-up on another
+// worker included, and leaves jobs due later alone.
+TEST(WorkerThreaded, SettleAllRunsWhatIsDueOnEveryWorkerAndNothingLater) {
+    SdkClock::publish({0, 0, 0});
+    Worker first, second;
+    std::atomic<int> ran{0};
+    std::atomic<bool> later{false};
+    first.post(std::chrono::milliseconds(100), [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        second.post(std::chrono::milliseconds(0), [&] { ++ran; });
+        ++ran;
+    });
+    second.post(std::chrono::milliseconds(500), [&] { later = true; });
+    SdkClock::publish({6, 0.1, 0.1});
+    Worker::settleAll();
+    EXPECT_EQ(ran, 2);
+    EXPECT_FALSE(later);
+    SdkClock::undrive();
+}
+
 TEST(WorkerThreaded, WithoutFramesJobsRunInWallClockOrder) {
     SdkClock::undrive();
     Worker worker;

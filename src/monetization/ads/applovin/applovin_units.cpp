@@ -309,7 +309,7 @@ void ApplovinMRec::mrecPosition(BannerPosition position) {
     if (mapped == MrecPosMax) return;
     MrecPosMax = mapped;
     const std::string name(bannerPositionName(position));
-    lq::log::error("KVO_" + name + "MrecPos" + name);
+    lq::log::info("KVO_" + name + "MrecPos" + name);
     if (isCreated) MaxSdk::updateMRecPosition(adUnitId, mapped);
 }
 

@@ -34,6 +34,8 @@ void Worker::wakeAll() {
         if (liveWorkers().count(w)) w->wake();
 }
 
+void Worker::settleAll() { wakeAll(); }
+
 void Worker::post(std::chrono::milliseconds delay, std::function<void()> job) {
     const double seconds = std::chrono::duration<double>(delay).count();
     // A multimap inserts equal keys after the existing ones: posting order is kept.
