@@ -118,6 +118,29 @@ TEST_F(Screens, TheFreeHandPaintsAndUndoes) {
     EXPECT_GT(undone.r, undone.g) << "the bare nail again";
 }
 
+// The skip button asks first: "Not now" changes nothing; "Watch" plays the rewarded video and
+// its reward opens the next level.
+TEST_F(Screens, TheSkipAsksBeforeItsVideo) {
+    const std::string path = script("skip.script",
+                                    "sdk admob.collapsible false\n"
+                                    "until-scene \"Lacquer_05 MatchingPlay\" 5\n"
+                                    "wait 6\n"  // the ads start and a rewarded video loads
+                                    "tap-object Skip\n"
+                                    "wait 1\n"
+                                    "tap-object NotNow\n"
+                                    "wait 1\n"
+                                    "expect-pref levelName1 == 1\n"
+                                    "tap-object Skip\n"
+                                    "wait 1\n"
+                                    "tap-object Watch\n"
+                                    "until-log 15 rewarded given\n"
+                                    "wait 2\n"
+                                    "expect-pref levelName1 == 2\n");
+    ASSERT_EQ(run({"--headless", "--scene", "Lacquer_05 MatchingPlay", "--level", "01 puppy", "--script", path}),
+              kExitOk);
+    EXPECT_EQ(Lacquer_AppController::levelName, "02 gradienttwo");
+}
+
 // The back key on the main selection opens the exit dialog; its "Quit" asks the app to quit.
 TEST_F(Screens, TheBackKeyAsksBeforeQuitting) {
     const std::string path = script("exit.script",

@@ -682,12 +682,25 @@ def level_end():
                id=panel, active=False)
 
 
+def skip_dialog(rewards):
+    """Asks before the skip's video: watching it opens the next design."""
+    panel = ids("skippanel")
+    d = dialog("SkipPanel", "Skip this design?", "Watch a short video and the next design opens.",
+               [pill("Watch", "Lacquer/UI/Button Green", "Watch", (0, 170),
+                     [call(panel, "ClosePanel"), call(rewards, "WatchVideoSure")]),
+                pill("NotNow", "Lacquer/UI/Button Pill", "Not now", (0, 50), [call(panel, "ClosePanel")])])
+    d["id"] = panel
+    return d
+
+
 def play_parts():
     end = level_end()
-    home, skip = ids("home"), ids("skip")
+    home, skip, rewards = ids("home"), ids("skip"), ids("rewards")
+    skip_panel = skip_dialog(rewards)
     return [obj("AdsDefination", None, [comp("Lacquer_AdsDefination")]),
-            obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo"),
-                                  comp("Lacquer_LevelEndCoins", panel=ref(end["id"]), delay=2.5)]),
+            obj("Rewards", None, [comp("StaticRef", SceneSkip=ref(skip_panel["id"])),
+                                  comp("Lacquer_InilizationRewardedVideo"),
+                                  comp("Lacquer_LevelEndCoins", panel=ref(end["id"]), delay=2.5)], id=rewards),
             obj("ScreensCanvas", None,
                 [comp("Canvas"), comp("CanvasScaler", referenceResolution=[720, 1280],
                                                        matchWidthOrHeight=0), comp("Lacquer_CameraAspectRatio")],
@@ -695,10 +708,10 @@ def play_parts():
                     button("Home", "Lacquer/UI/Icon Home", rect((112, 112), (24, 24), (0, 0)), [call(home, "home")],
                            components=[comp("Lacquer_Play")], id=home),
                     button("Skip", "Lacquer/UI/Icon Next", rect((112, 112), (-24, 24), (1, 0)),
-                           [call(skip, "WatchRewardedVideo")], [
+                           [call(skip, "WatchRewardedVideo1"), call(rewards, "ShowConformationVideo2")], [
                                obj("Badge", rect((56, 56), (34, 34)), [image("Lacquer/selection_Video", raycast=False)])],
                            components=[comp("Lacquer_RewardedVideoAdCaller", skip=True)], id=skip)]),
-                 end, fader()])]
+                 end, skip_panel, fader()])]
 
 
 def patch_play():
