@@ -594,8 +594,7 @@ def free_palette(hand, brush, preview):
 
 def free_hand():
     """The free-hand screen: a big bare nail to paint as the player likes, with the polish,
-    glitter and pattern bars, undo and clear. The nail sits at the screen's centre, where
-    the paint surface's screen mapping is measured."""
+    glitter and pattern bars, undo and clear."""
     hand, nail, colour, brush, preview = ids("hand"), ids("nail"), ids("colour"), ids("brush"), ids("preview")
     palette, undo_count = free_palette(hand, brush, preview)
     back = ids("back")
