@@ -7,6 +7,7 @@
 #include "monetization/ads/ads_manager.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/runtime/MonetizationInitializeOnLoad.h"
+#include "monetization/runtime/delayed_actions.h"
 #include "monetization/runtime/MonetizationRunner.h"
 #include "platform/scenes.h"
 #include "sdk/ads/ad_screen.h"
@@ -40,7 +41,9 @@ void startRuntime() {
 }
 
 void stopRuntime() {
-    // A program run in-process again (tests) starts as a fresh process does.
+    // A program run in-process again (tests) starts as a fresh process does: nothing the
+    // last run left waiting (a delayed start of the ads) runs in it.
+    monetization::DelayedActionManager::clear();
     monetization::AdsManager::reset();
     monetization::AnalyticsManager::dispose();
     monetization::MonetizationInitializeOnLoad::reset();

@@ -16,6 +16,11 @@ void ConcurrentActions::addAction(Action action, float delay, bool ignoreTimeSca
     eventsListEmpty_ = false;
 }
 
+void ConcurrentActions::clear() {
+    delayedActions_.clear();
+    eventsListEmpty_ = true;
+}
+
 void ConcurrentActions::tick(const FrameTime& frame) {
     if (eventsListEmpty_) return;
     if (delayedActions_.empty()) {

@@ -35,6 +35,8 @@ public:
     explicit ConcurrentActions(FailureHandler onFailure);
     void addAction(Action action, float delay, bool ignoreTimeScale) override;
     void tick(const FrameTime& frame) override;
+    // Drops every pending action; not from inside one.
+    void clear();
 
 private:
     FailureHandler onFailure_;
@@ -50,6 +52,9 @@ public:
         actionService().addAction(std::move(action), delay, ignoreTimeScale);
     }
     static ITickable& getTickable() { return actionService(); }
+    // The run is over: what it left waiting must not run in the next one (an in-process
+    // run again, as tests do, starts as a fresh process would).
+    static void clear() { actionService().clear(); }
 
 private:
     static ConcurrentActions& actionService();
