@@ -13,9 +13,30 @@ scripts/web-packages.sh
 scripts/setup.sh dev lq_content >/dev/null  # the content is baked natively, once for both builds
 scripts/web-libs.sh
 if [ ! -f build/web/build.ninja ]; then
-  cmake --preset web >build/web-configure.log 2>&1 || { tail -30 build/web-configure.log; exit 1; }
+  cmake --preset web >build/web-configure.log 2>&1 || { tail -30 build/web-configure.log >&2; exit 1; }
 fi
 cmake --build --preset web --target lacquer
+
+# The baked art and sounds, made smaller for the download: pictures on 256-colour palettes
+# where that keeps them close to the original (pngquant's quality floor; below it the file is
+# kept as it is), sounds as IMA ADPCM (4 bits a sample, which SDL's WAV reader decodes). Only
+# files changed since the last build are redone.
+baked=build/dev/generated/resources
+pack=build/web/pack
+shrink() {  # PACK BAKED FILE
+  local out=$1/$3 in=$2/$3
+  mkdir -p "$(dirname "$out")"
+  case $3 in
+    *.png) pngquant --quality 70-95 --speed 3 --strip --force --output "$out" -- "$in" 2>/dev/null || cp "$in" "$out" ;;
+    *.wav) sox "$in" -e ima-adpcm "$out" ;;
+    *) cp "$in" "$out" ;;
+  esac
+}
+export -f shrink
+mkdir -p "$pack"
+(cd "$pack" && find . -type f) | while read -r f; do [ -e "$baked/$f" ] || rm "$pack/$f"; done
+(cd "$baked" && find . -type f) | while read -r f; do [ "$pack/$f" -nt "$baked/$f" ] || printf '%s\0' "$f"; done |
+  xargs -0 -r -n 1 -P "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" bash -c 'shrink "$@"' shrink "$pack" "$baked"
 
 mkdir -p "$site"
 cp src/app/web/index.html src/app/web/page.js build/web/src/lacquer.js build/web/src/lacquer.wasm "$site/"
@@ -27,7 +48,7 @@ for dir in content/*/; do
   [ "$name" = art ] || preload+=(--preload "$dir@/lacquer/content/$name")
 done
 python3 /usr/share/emscripten/tools/file_packager.py "$site/content.data" --js-output="$site/content.js" \
-  "${preload[@]}" --preload "build/dev/generated/resources@/lacquer/generated" --preload "$font@$font" \
+  "${preload[@]}" --preload "$pack@/lacquer/generated" --preload "$font@$font" \
   2>/dev/null >/dev/null
 
 raw=0 packed=0

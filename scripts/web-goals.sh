@@ -3,8 +3,8 @@
 # and what the build packed (build/web/size.json), running that test first when they are
 # missing. "goal NAME RATIO TARGET", as ./bench prints the others:
 #   web_first_frame_vs_1s       first frame after load, served locally, against 1 s
-#   web_play_frame_vs_native    the bot's frames of "01 puppy" in Chromium against the same
-#                               frames headless natively (ms per frame)
+#   web_play_frame_vs_native    the frames of "01 puppy" being played in Chromium against the
+#                               same frames headless natively (ms per frame)
 #   web_download_vs_8mb         the page's gzip-compressed download against 8 MB
 set -euo pipefail
 cd "$(dirname "$0")/.."

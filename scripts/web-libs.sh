@@ -11,10 +11,10 @@ root=$PWD/build/web-libs
 prefix=$root/prefix
 mkdir -p "$root/src" "$root/obj" "$root/stamps" "$prefix"
 export NODE_PATH=/usr/share/nodejs
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}  # a shared machine sets it lower
 
 # Source packages in build order, with the options each needs for a static browser build.
-libs=(zlib libpng1.6 pixman box2d nlohmann-json3 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-mixer)
+libs=(zlib libpng1.6 pixman box2d nlohmann-json3 cli11 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-mixer)
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -58,9 +58,9 @@ cmake_lib() {
   emcmake cmake -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF "$@" >"$out.log" 2>&1 ||
-    { tail -30 "$out.log"; return 1; }
+    { tail -30 "$out.log" >&2; return 1; }
   cmake --build "$out" -j "$jobs" >>"$out.log" 2>&1 && cmake --install "$out" >>"$out.log" 2>&1 ||
-    { tail -30 "$out.log"; return 1; }
+    { tail -30 "$out.log" >&2; return 1; }
 }
 
 build_zlib() {
@@ -79,6 +79,7 @@ build_pixman() {
 }
 build_box2d() { cmake_lib "$1" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF; }
 build_nlohmann-json3() { cmake_lib "$1" -DJSON_BuildTests=OFF; }
+build_cli11() { cmake_lib "$1" -DCLI11_BUILD_TESTS=OFF -DCLI11_BUILD_EXAMPLES=OFF -DCLI11_BUILD_DOCS=OFF; }
 build_freetype() {
   cmake_lib "$1" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
     -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix"

@@ -7,7 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/web-packages.sh
-scripts/web-build.sh >/dev/null
+mkdir -p build
+scripts/web-build.sh >build/web-build.log 2>&1 || { tail -40 build/web-build.log; echo "web: 0 passed, 1 failed (the build)"; exit 1; }
+grep '^web:' build/web-build.log
 scripts/setup.sh dev lacquer >/dev/null
 
 driver=build/web-test

@@ -109,15 +109,14 @@ std::vector<painting::PaintSurface*> surfaces(bool includeInactive) {
     return findObjectsOfType<painting::PaintSurface>(includeInactive);
 }
 
-// The widest opaque run of the brush picture, in screen pixels; the surface maps copy pixels
-// by the screen's width against the reference width.
+// The widest opaque run of the brush picture, in screen pixels, as the surfaces map copy pixels.
 float footprintPixels(const painting::PaintSurface& s) {
     if (!s.dummyTexture) return kFallbackRowPixels / kRowOverlap;
     const painting::BrushFootprint footprint(*s.dummyTexture);
     int widest = 0;
     for (const auto& span : footprint.spans()) widest = std::max(widest, span.end - span.begin);
     if (widest == 0) return kFallbackRowPixels / kRowOverlap;
-    return static_cast<float>(widest) * static_cast<float>(Screen::width()) / Lacquer_AppController::kReferenceWidth;
+    return static_cast<float>(widest) * painting::screenPixelsPerCopyPixel();
 }
 
 // The world rectangle of the surface's picture: min and max corners.

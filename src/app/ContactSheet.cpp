@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kColumns = 8, kCellWidth = 210, kGap = 16, kLabelHeight = 36;
+constexpr int kColumns = 8, kCellWidth = 250, kGap = 16, kLabelHeight = 36;
 constexpr Color kPaper{0.98f, 0.95f, 0.97f, 1}, kInk{0.29f, 0.2f, 0.3f, 1}, kFailed{0.8f, 0.1f, 0.2f, 1};
 
 // The bot's shot after the last finger, "NN-FINGER.png": the hand with every nail done.
@@ -40,15 +40,18 @@ fs::path finishedHand(const fs::path& shots) {
     return last;
 }
 
-// The hand without the bar and the design card above it: the middle of the shot, from a
-// fifth down to its bottom edge.
+// The five finished nails, big enough to judge: the shot from a twelfth in on the left to a
+// fifth in on the right, and from a quarter down to seven tenths, which leaves out the bar,
+// the card above and the reward moment's buttons below.
 std::shared_ptr<Texture2D> handOf(const fs::path& shot) {
     if (shot.empty()) return std::make_shared<Texture2D>();
     const Texture2D whole = loadPngFile(shot.string());
-    const int x = whole.width() / 9, w = whole.width() - 2 * x, h = whole.height() * 4 / 5;
+    const int x = whole.width() / 12, w = whole.width() * 4 / 5 - x;
+    const int top = whole.height() / 4, bottom = whole.height() * 7 / 10;
+    const int y = whole.height() - bottom, h = bottom - top;  // rows count from the bottom
     if (w <= 0 || h <= 0) return std::make_shared<Texture2D>();
     auto hand = std::make_shared<Texture2D>(w, h);
-    hand->setPixels(0, 0, w, h, whole.getPixels(x, 0, w, h));
+    hand->setPixels(0, 0, w, h, whole.getPixels(x, y, w, h));
     hand->apply();
     return hand;
 }
@@ -84,12 +87,9 @@ bool writeSheet(const std::vector<SheetCell>& cells, const fs::path& file, std::
     engine::Engine engine(config);
     registerComponentTypes(engine.registry());
     engine::installDrawing(engine, width, height);
+    GameObject::create("Paper").addComponent<Camera>()->backgroundColor = kPaper;
     GameObject sheet = GameObject::create("Sheet");
     sheet.addComponent<Canvas>();
-    element("Paper", sheet.transform(), -kGap, -kGap, static_cast<float>(width + 2 * kGap),
-            static_cast<float>(height + 2 * kGap))
-        .addComponent<Image>()
-        ->color = kPaper;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
         const float x = static_cast<float>(kGap + column * (kCellWidth + kGap));

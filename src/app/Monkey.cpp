@@ -24,6 +24,8 @@ namespace {
 constexpr double kStaySeconds = 25;   // on one screen, then another scene
 constexpr double kCheckSeconds = 5;   // between looks at the log
 constexpr double kMaxFocusSeconds = 2;
+constexpr double kSlowFrameMs = 50;   // a frame a player would see stutter
+constexpr int kSlowFramesLogged = 20;
 
 int64_t nowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -150,6 +152,11 @@ void Monkey::noteFrame(const std::string& scene) {
     const int64_t now = nowNs();
     if (lastPollNs_) {
         const double ms = static_cast<double>(now - *lastPollNs_) / 1e6;
+        if (ms > kSlowFrameMs && ++slowFrames_ <= kSlowFramesLogged) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.1f", ms);
+            log::info("monkey: frame " + std::to_string(Time::frameCount()) + " took " + text + " ms on " + scene_);
+        }
         if (ms > longestMs_) {
             longestMs_ = ms;
             longestScene_ = scene_;
@@ -182,7 +189,7 @@ void Monkey::summary() const {
               " frames, " + std::to_string(taps_) + " taps, " + std::to_string(drags_) + " drags, " +
               std::to_string(backs_) + " backs, " + std::to_string(focusChanges_) + " focus changes, " +
               std::to_string(seen_.size()) + " scenes seen; longest frame " + longest + " ms (on " + longestScene_ +
-              ")");
+              "), " + std::to_string(slowFrames_) + " over 50 ms");
 }
 
 }  // namespace lq::app

@@ -10,7 +10,8 @@
 // - Main thread only; poll() once before every frame (as a script action is polled).
 // - Log lines: "monkey: scene NAME" when it sends the game to a scene, and at the end one
 //   summary "monkey: S s, F frames, T taps, D drags, B backs, G focus changes, K scenes
-//   seen; longest frame M ms (on SCENE)" with the wall time of the longest frame.
+//   seen; longest frame M ms (on SCENE), N over 50 ms" with the wall time of the longest
+//   frame; the first 20 frames over 50 ms each get "monkey: frame F took M ms on SCENE".
 // - Done after `seconds` of game time; Failed, with error(), once an error line has been
 //   logged since it started (checked every few seconds and at the end): no random play may
 //   cause one.
@@ -67,7 +68,7 @@ private:
     std::optional<std::int64_t> lastPollNs_;
     double longestMs_ = 0;
     std::string longestScene_;
-    int64_t frames_ = 0, taps_ = 0, drags_ = 0, backs_ = 0, focusChanges_ = 0;
+    int64_t frames_ = 0, taps_ = 0, drags_ = 0, backs_ = 0, focusChanges_ = 0, slowFrames_ = 0;
 };
 
 }  // namespace lq::app

@@ -65,8 +65,16 @@ Progress RewardPlayer::poll() {
         error_ = std::string("reward: stuck at the ") + kStages[static_cast<int>(stage_)];
         return Progress::Failed;
     }
-    // The rating prompt may come while the photo shows: a delighted face, once.
-    if (shown("RatePanel") && !rated_ && waited > kPanelPopSeconds && tapAt("Face5")) {
+    // The coins are the way on after the photo and card; up any earlier, they cover the hand.
+    if (stage_ != Stage::Leaving && shown("LevelEnd")) {
+        error_ = "reward: the coin panel came up before the way on was chosen";
+        return Progress::Failed;
+    }
+    // The rating prompt may come while the photo shows: a delighted face, once, when it has
+    // popped in (a face tapped while the panel grows would be missed).
+    if (!shown("RatePanel")) rateShownAt_ = -1;
+    else if (rateShownAt_ < 0) rateShownAt_ = Time::time();
+    if (rateShownAt_ >= 0 && !rated_ && Time::time() - rateShownAt_ > kPanelPopSeconds && tapAt("Face5")) {
         rated_ = true;
         return Progress::Running;
     }

@@ -12,7 +12,8 @@
 // - With a shot folder: "reward-NN-card.png" of the share panel once the photo, the card and
 //   the buttons show, and after a share "reward-NN-share.png", the frame the share captured
 //   (NN the moment's number given, from 01).
-// - Failed with error() when nothing moves on for `stuckSeconds`.
+// - Failed with error() when nothing moves on for `stuckSeconds`, or when the level-end coin
+//   panel ("LevelEnd") shows before the share or the way on without it was chosen.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -43,6 +44,7 @@ private:
     TouchPath touch_ = TouchPath::tap({});
     int64_t touchFrame_ = -1;  // frames into the touch; -1: none
     bool rated_ = false;
+    double rateShownAt_ = -1;  // game time the rating prompt came up, -1 while it is not up
     bool sharedShot_ = false;
     std::string error_;
     static constexpr double kStuckSeconds = 20;

@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/device/DeviceSettings.h"
+#include "game/adglue/FirebaseInitialize.h"
 #include "monetization/ads/ads_manager.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/runtime/MonetizationInitializeOnLoad.h"
@@ -30,6 +31,10 @@ void startStandIns(engine::Engine& engine, const Options& options) {
 }
 
 void startRuntime() {
+    // The game's keys are registered whichever scene comes first, not only one with the game's
+    // remote-settings object.
+    monetization::MonetizationInitializeOnLoad::setGameRemoteSettings(
+        {&FirebaseInitialize::SetDefValue, &FirebaseInitialize::GetRemoteData});
     SceneManager::addHook(LoadHook::BeforeFirstScene, &monetization::MonetizationInitializeOnLoad::activate);
     SceneManager::addHook(LoadHook::AfterFirstScene, &monetization::MonetizationInitializeOnLoad::onGameInitialized);
 }

@@ -81,7 +81,7 @@ bool ScreenBot::noteScreen() {
     const uint64_t key = (static_cast<uint64_t>(loader.generation) << 32) | loader.index;
     const std::string name = SceneManager::activeSceneName();
     if (!Lacquer_FadeSceneLoad::Instance || (name == screen_ && key == screenKey_)) return false;
-    if (levelComplete_ && reward_ && levelsDone_ >= settings_.levels) return true;
+    const bool finished = levelComplete_ && levelsDone_ >= settings_.levels;
     screen_ = name;
     screenKey_ = key;
     ++screens_;
@@ -91,12 +91,12 @@ bool ScreenBot::noteScreen() {
     reward_.reset();
     levelComplete_ = false;
     log::info("autoplay: screen " + name + at());
-    if (!settings_.shotDir.empty()) shotAt_ = Time::unscaledTime() + kShotDelaySeconds;
-    return false;
+    if (!settings_.shotDir.empty() && !finished) shotAt_ = Time::unscaledTime() + kShotDelaySeconds;
+    return finished;
 }
 
-bool ScreenBot::tapWhenShown(GameObject target, double settle) {
-    if (!target || !target.activeInHierarchy() || Lacquer_FadeSceneLoad::isLoading()) {
+bool ScreenBot::tapWhenShown(GameObject target, double settle, Over over) {
+    if (!target || !target.activeInHierarchy() || (over == Over::Game && Lacquer_FadeSceneLoad::isLoading())) {
         shown_ = {};
         return false;
     }
@@ -168,7 +168,7 @@ Progress ScreenBot::playLevel() {
 // a full-screen ad covers it.
 Progress ScreenBot::act() {
     if (const GameObject consent = named("ConsentButton"); consent && consent.activeInHierarchy()) {
-        tapWhenShown(consent);
+        tapWhenShown(consent, 1.0, Over::Sdk);
         return Progress::Running;
     }
     if (screen_ == SceneNames::kMatchingPlay) return playLevel();

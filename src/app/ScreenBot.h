@@ -20,6 +20,8 @@
 //   the level bot's shots of level K under "level-K/".
 // - Failure: the level bot's, or "stuck on <screen> (no progress for N s)" when a screen
 //   neither changes nor lets the bot act for stuckSeconds.
+// - A reward moment ends when the next level has started, or when another screen shows
+//   first (the coin panel's way on): after the last level, the run is then done.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -49,7 +51,9 @@ public:
 private:
     bool noteScreen();
     Progress act();
-    bool tapWhenShown(GameObject target, double settle = 1.0);
+    // A game button waits for a scene change to end; an SDK's form over the game does not.
+    enum class Over { Game, Sdk };
+    bool tapWhenShown(GameObject target, double settle = 1.0, Over over = Over::Game);
     GameObject levelCard() const;
     bool tapCard(GameObject card);
     Progress playLevel();

@@ -26,6 +26,10 @@
 #include "game/adglue/Lacquer_BiggBanner.h"
 #include "game/adglue/Lacquer_ShowBigBanner.h"
 #include "game/adglue/Lacquer_HideBanners.h"
+#include "game/adglue/Lacquer_AdCountDown.h"
+#include "game/adglue/Lacquer_AdsClick.h"
+#include "game/adglue/Lacquer_ShowInterstial.h"
+#include "game/adglue/ShowInGameAd.h"
 #include "game/adglue/Lacquer_BiggBannerFree.h"
 #include "game/adglue/Lacquer_nativeHideShow.h"
 #include "game/adglue/Lacquer_IdolAdOnOff.h"
@@ -36,7 +40,9 @@
 #include "game/adglue/RewardAdLoading.h"
 #include "game/adglue/ShowAdsLoading.h"
 #include "examples/DemoNailPicture.h"
+#include "game/completion/Lacquer_AlbumView.h"
 #include "game/completion/Lacquer_CompleteDesignShow.h"
+#include "game/completion/Lacquer_HideOnLevelComplete.h"
 #include "game/completion/Lacquer_MainShare.h"
 #include "game/completion/Lacquer_MatchComplete.h"
 #include "game/manicure/FingerArrival.h"
@@ -55,6 +61,13 @@
 #include "game/painting/Lacquer_ColorAppear.h"
 #include "game/painting/Lacquer_ColorAppearBackUp.h"
 #include "game/effects/Lacquer_BgChange.h"
+#include "game/effects/Lacquer_BlinkingEffect.h"
+#include "game/effects/Lacquer_ParticlesWorking.h"
+#include "game/effects/Lacquer_Rotate.h"
+#include "game/effects/ShowParticles.h"
+#include "game/effects/parentParticles.h"
+#include "game/effects/subParticles.h"
+#include "game/effects/trigerAnim.h"
 #include "game/levels/Lacquer_FadeSceneLoad.h"
 #include "game/levels/Lacquer_LoadingScripts.h"
 #include "game/levels/Lacquer_splesh.h"
@@ -193,7 +206,16 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<FingerArrival>("FingerArrival");
 
     // Game: effects
+    registry.add<Lacquer_AlbumView>("Lacquer_AlbumView");
     registry.add<Lacquer_BgChange>("Lacquer_BgChange");
+    registry.add<Lacquer_HideOnLevelComplete>("Lacquer_HideOnLevelComplete");
+    registry.add<Lacquer_BlinkingEffect>("Lacquer_BlinkingEffect");
+    registry.add<Lacquer_ParticlesWorking>("Lacquer_ParticlesWorking");
+    registry.add<Lacquer_Rotate>("Lacquer_Rotate");
+    registry.add<ShowParticles>("ShowParticles");
+    registry.add<parentParticles>("parentParticles");
+    registry.add<subParticles>("subParticles");
+    registry.add<trigerAnim>("trigerAnim");
 
     // Game: level completion
     registry.add<Lacquer_MatchComplete>("Lacquer_MatchComplete");
@@ -257,6 +279,10 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_BiggBanner>("Lacquer_BiggBanner");
     registry.add<Lacquer_ShowBigBanner>("Lacquer_ShowBigBanner");
     registry.add<Lacquer_HideBanners>("Lacquer_HideBanners");
+    registry.add<Lacquer_AdCountDown>("Lacquer_AdCountDown");
+    registry.add<Lacquer_AdsClick>("Lacquer_AdsClick");
+    registry.add<Lacquer_ShowInterstial>("Lacquer_ShowInterstial");
+    registry.add<ShowInGameAd>("ShowInGameAd");
     registry.add<Lacquer_BiggBannerFree>("Lacquer_BiggBannerFree");
     registry.add<Lacquer_nativeHideShow>("Lacquer_nativeHideShow");
     registry.add<Lacquer_IdolAdOnOff>("Lacquer_IdolAdOnOff");

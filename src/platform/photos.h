@@ -21,6 +21,7 @@
 //   one warning and gives an empty texture.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,10 +32,15 @@ namespace lq {
 
 // A screen capture the photo thread owns: rows bottom first, no padding, RGB8
 // (Screen::readPixels) or RGBA8 (a texture's storage; the alpha is dropped, files are RGB).
+// With `texture` set, its storage is read (RGBA8) instead of `pixels`, saving the frame
+// thread a copy: the texture must stay unchanged until the photo's `done` has run.
 struct CapturedImage {
     std::vector<std::uint8_t> pixels;
     int width = 0, height = 0;
     PixelLayout layout = PixelLayout::RGB8;
+    std::shared_ptr<const Texture2D> texture;
+
+    const std::uint8_t* data() const { return texture ? texture->rgba8() : pixels.data(); }
 };
 
 struct AlbumPhoto {

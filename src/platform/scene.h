@@ -277,6 +277,7 @@ template <class T> T* GameObject::addComponent() {
 }
 
 // Every component of type T (derived included) in the loaded scenes, in scene order.
+// findComponents' `matches` looks at the type only: its answers are remembered.
 std::vector<Component*> findComponents(bool (*matches)(Component*), bool includeInactive);
 template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;

@@ -151,6 +151,17 @@ TEST_F(Autoplay, AnswersTheFirstLaunchPanelsAndFinishesTheLevel) {
     EXPECT_EQ(errors(log_), std::vector<std::string>{});
 }
 
+// The brush paints where the nail is drawn on a tall phone and on a tablet too, so the bot's
+// strokes over the shown nail reveal both layers of every finger.
+TEST_F(Autoplay, FinishesALevelOnEveryScreenShape) {
+    for (const char* screen : {"1080x2340", "1536x2048"}) {
+        SCOPED_TRACE(screen);
+        log_.clear();
+        EXPECT_EQ(run({"--headless", "--screen", screen, "--autoplay", "Special/27 unicorntwo"}), kExitOk);
+        EXPECT_EQ(errors(log_), std::vector<std::string>{});
+    }
+}
+
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -177,6 +188,24 @@ TEST_F(Autoplay, PlaysLevelsInARowThroughTheirPhotosAndShares) {
     EXPECT_NE(shares.find("shared img.png"), std::string::npos);
     EXPECT_NE(shares.find("\"opened\":true"), std::string::npos);
     for (const log::Line& line : log_.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+}
+
+// After the last matching level the way on leads to the matching selection, not to a next
+// level: the run ends on that screen, once, instead of playing the level again.
+TEST_F(Autoplay, TheLastMatchingLevelEndsTheRunOnTheScreenAfterIt) {
+    const std::filesystem::path script = dir_.path() / "last.script";
+    std::ofstream(script) << "set-pref levelName 34\nset-pref levelName1 34\nautoplay-levels 1\n";
+    ASSERT_EQ(run({"--headless", "--script", script.string(), "--seconds", "200"}), kExitOk);
+    EXPECT_TRUE(log_.contains("autoplay: level 1 of 1 complete"));
+    EXPECT_FALSE(log_.contains("autoplay: level 2 of 1"));
+    int plays = 0;
+    std::string last;
+    for (const log::Line& line : log_.lines()) {
+        plays += line.text.starts_with("autoplay: screen Lacquer_05 MatchingPlay ");
+        if (line.text.starts_with("autoplay: screen ")) last = line.text;
+    }
+    EXPECT_EQ(plays, 1);
+    EXPECT_TRUE(last.starts_with("autoplay: screen Lacquer_04 ScreenSelection 1 ")) << last;
 }
 
 // Every PNG under `root` (shots, photos), read in name order: photos are named by the clock,

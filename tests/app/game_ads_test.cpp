@@ -59,8 +59,9 @@ TEST_F(GameAdsThreaded, IdlingOnTheMainSelectionBringsTheBadgeTheIdleScreenAndTh
         const char* dump;
         bool badge, idleScreen;
     };
-    for (const Moment& m : {Moment{"idle-none.json", false, false}, Moment{"idle-badge.json", true, false},
-                            Moment{"idle-screen.json", false, true}, Moment{"idle-closed.json", false, false}}) {
+    for (const Moment& m :
+         {Moment{"idle-none.json", false, false}, Moment{"idle-badge.json", true, false},
+          Moment{"idle-screen.json", false, true}, Moment{"idle-closed.json", false, false}}) {
         SCOPED_TRACE(m.dump);
         const json state = dump(m.dump);
         EXPECT_EQ(active(state, "Badge"), m.badge);
@@ -119,22 +120,23 @@ TEST_F(GameAdsThreaded, ABotPlayedLevelRecordsEveryGameplayEventItReached) {
         R"(GameDataProduction {"Modes":{"Match_Mode":{"LevelSelection":"LevelSelect_01 puppy"}}})",
         R"(GameDataProduction {"Modes":{"Match_Mode":{"Gameplay":{"Lvl_01":"Start"}}}})",
         R"(GameDataProduction {"Modes":{"Match_Mode":{"Gameplay":{"Lvl_01":"Complete"}}}})",
+        R"(Extras {"RatePanel":"Displayed"})",
+        R"(Extras {"RatePanel":"Displayed"})",
+        R"(Extras {"RatePanel":{"Interact":"Rated5"}})",
         R"(GameDataProduction {"Modes":{"Match_Mode":{"Gameplay":{"Lvl_01":"ShareClick"}}}})",
-        R"(Extras {"RatePanel":"Displayed"})",
-        R"(Extras {"RatePanel":"Displayed"})",
     };
     EXPECT_EQ(sent, expected);
 
     std::vector<std::string> ids;
     for (const json& r : records("gameanalytics", R"("call":"add)"))
-        ids.push_back(r.contains("eventId") ? r["eventId"].get<std::string>()
-                                            : r["status"].get<std::string>() + " " + r["progression"].get<std::string>());
+        ids.push_back(r.contains("eventId")
+                          ? r["eventId"].get<std::string>()
+                          : r["status"].get<std::string>() + " " + r["progression"].get<std::string>());
     auto at = [&ids](const std::string& id) { return std::ranges::find(ids, id) - ids.begin(); };
-    const std::vector<std::string> inOrder{"matching_lvl_01 puppy",      "Start matching_Level01",
-                                           "match_L01_Ring",             "match_L01_Ring_NailCutstart",
-                                           "match_L01_Ring_NailCutend",  "match_L01_Ring_ColorBrushst",
-                                           "match_L01_Ring_ColorBrushend", "Complete matching_Level01",
-                                           "matching_levl_share_click"};
+    const std::vector<std::string> inOrder{
+        "matching_lvl_01 puppy",        "Start matching_Level01",    "match_L01_Ring",
+        "match_L01_Ring_NailCutstart",  "match_L01_Ring_NailCutend", "match_L01_Ring_ColorBrushst",
+        "match_L01_Ring_ColorBrushend", "Complete matching_Level01", "matching_levl_share_click"};
     for (size_t i = 0; i < inOrder.size(); ++i) {
         SCOPED_TRACE(inOrder[i]);
         ASSERT_LT(at(inOrder[i]), static_cast<std::ptrdiff_t>(ids.size()));
@@ -144,6 +146,18 @@ TEST_F(GameAdsThreaded, ABotPlayedLevelRecordsEveryGameplayEventItReached) {
     }
     for (const char* finger : {"Thumb", "Index", "Middle", "Small"})
         EXPECT_LT(at(std::string("match_L01_") + finger), static_cast<std::ptrdiff_t>(ids.size())) << finger;
+}
+
+// A first scene without the game's remote-settings object (an engine example) still gets the
+// game's keys registered when the runtime starts.
+TEST_F(GameAdsThreaded, TheGamesRemoteKeysAreRegisteredWhateverTheFirstScene) {
+    ASSERT_EQ(run({"--headless", "--scene", "Demo", "--seconds", "1"}), kExitOk);
+    for (const char* key : {"AdmobAppOpen", "ShowInternetPopup", "HideNativeAd", "revenue_maxValue",
+                            "NextInterstitialDelay", "NextInterstitialDelayFirstAd", "IdleScreenADThreshold",
+                            "Notification_Title_01", "Notification_Title_02", "Notification_Text_01",
+                            "Notification_Text_02"})
+        EXPECT_TRUE(log_.contains(std::string("[Firebase] RemoteKey Added : ") + key)) << key;
+    EXPECT_FALSE(log_.contains("No game remote settings"));
 }
 
 }  // namespace

@@ -113,25 +113,26 @@ expect-record firebase "call":"remoteConfig.setDefaults"
     EXPECT_NE(records.find(R"("sdk":"firebase","call":"remoteConfig.fetch")"), std::string::npos) << records;
 }
 
-// Runs that end in their first frames, the remote values' fetch on its way (answered at once
-// or still waiting): each ends cleanly, and no stand-in job of it runs once the program has
-// returned.
+// Runs that end in their first frames, or in the frame that asks for the remote values (the
+// fetch answered at once or still waiting): each ends cleanly, and no stand-in job of it runs
+// once the program has returned.
 TEST_F(ProgramThreaded, AnExitInTheFirstFramesWithAFetchInFlightEndsCleanly) {
-    int fetches = 0;
-    for (const char* fetchDelay : {"0", "0.02"})
-        for (const char* seconds : {"0.02", "0.05", "0.1"}) {
-            SCOPED_TRACE(std::string("fetch delay ") + fetchDelay + ", seconds " + seconds);
+    const auto atTheFetch = dir_.write("fetch.script", R"(until-record 5 firebase "call":"remoteConfig.fetch")");
+    const std::vector<std::vector<std::string>> ends = {
+        {"--seconds", "0.02"}, {"--seconds", "0.05"}, {"--seconds", "0.1"}, {"--script", atTheFetch.string()}};
+    for (const char* fetchDelay : {"0", "0.02", "1"})
+        for (const std::vector<std::string>& end : ends) {
+            SCOPED_TRACE(std::string("fetch delay ") + fetchDelay + ", " + end[0] + " " + end[1]);
             const auto settings = dir_.write(
                 "sdk.json", std::string(R"({"remoteConfig": {"fetchDelay": )") + fetchDelay +
                                 R"(}, "firebaseAnalytics": {"dependencyDelay": 0}})");
-            ASSERT_EQ(run({"--headless", "--sdk", settings.string(), "--seconds", seconds}), kExitOk);
+            std::vector<std::string> args = {"--headless", "--sdk", settings.string()};
+            args.insert(args.end(), end.begin(), end.end());
+            ASSERT_EQ(run(args), kExitOk);
             const std::vector<std::string> atExit = sdk::Records::lines("firebase");
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
             EXPECT_EQ(sdk::Records::lines("firebase"), atExit);
-            for (const std::string& line : atExit)
-                fetches += line.find(R"("call":"remoteConfig.fetch")") != std::string::npos;
         }
-    EXPECT_GT(fetches, 0) << "no run reached the fetch";
 }
 
 TEST_F(Program, ABadSdkFileIsOneLineAndABadSdkLineFailsTheScript) {

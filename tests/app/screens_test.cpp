@@ -25,7 +25,9 @@ protected:
 };
 
 // From the splash, its privacy panel and the consent form, through the main and matching
-// selections into level 1, its reward moment, level 2 and its reward moment, which opens level 3.
+// selections into level 1, its reward moment (shared: no coins), level 2 and its reward
+// moment (on without sharing, through the coin panel: 150), which opens level 3. The bot
+// fails if the coin panel comes before the choice.
 TEST_F(Screens, AFreshInstallIsPlayedFromTheSplashIntoTheSecondLevel) {
     firstLaunch = true;
     ASSERT_EQ(run({"--headless", "--autoplay", "--levels", "2"}), kExitOk);
@@ -36,7 +38,7 @@ TEST_F(Screens, AFreshInstallIsPlayedFromTheSplashIntoTheSecondLevel) {
     EXPECT_TRUE(PlayerPrefs::hasKey("IABTCF_TCString"));
     EXPECT_EQ(Lacquer_AppController::levelName, "03 curves");
     EXPECT_EQ(saved(SavedKeys::kLevelName1), 3);
-    EXPECT_EQ(saved(SavedKeys::kTotalCoin), 300);
+    EXPECT_EQ(saved(SavedKeys::kTotalCoin), 150);
     for (const char* shot : {"01-Lacquer_Splash.png", "03-Lacquer_04-ScreenSelection-1.png", "level-1/05-small.png"})
         EXPECT_TRUE(std::filesystem::exists(out() / shot)) << shot;
 }
@@ -59,14 +61,15 @@ TEST_F(Screens, AReturningPlayerLandsOnThePageOfTheirLevel) {
 }
 
 // A returning player whose daily prize waits: the bot claims it on the main selection, then
-// plays on; the prize and the level's coins are both paid.
+// plays on; the prize and a level's coins (the second level's, the first is shared) are both
+// paid.
 TEST_F(Screens, AWaitingDailyPrizeIsClaimedBeforeTheLevel) {
     const std::string path = script("daily.script",
                                     "set-pref DailyRewardDay 1\n"
-                                    "autoplay-levels 1\n");
+                                    "autoplay-levels 2\n");
     ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
     EXPECT_TRUE(log_.contains("Getting Daily Rewarde Coins././././././ : 140"));
-    EXPECT_TRUE(log_.contains("autoplay: level 1 of 1 complete"));
+    EXPECT_TRUE(log_.contains("autoplay: level 2 of 2 complete"));
     EXPECT_EQ(saved(SavedKeys::kTotalCoin), 290);
     EXPECT_GT(saved("DailyRewardDay"), 1);
 }

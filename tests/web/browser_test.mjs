@@ -1,12 +1,15 @@
 // The browser build in Debian's Chromium on a phone-sized touch screen (scripts/web-test.sh).
-// 1. The bot plays "01 puppy" in the page: the touches it makes are recorded, its frames timed.
+// 1. The bot plays from the splash through the screens, "01 puppy" and its reward moment (the
+//    photo, the share) into the next level; the touches it makes are recorded.
 // 2. A fresh page in lockstep replays those touches as real touch events (DevTools
-//    Input.dispatchTouchEvent) frame by frame: the level must end as the bot's did, on the
-//    same picture, with the same saved values; a reload must find them again.
-// 3. Odd states: hidden mid-stroke, rotation, a cancelled touch, storage denied, no WebAssembly.
+//    Input.dispatchTouchEvent) frame by frame: the level must end, the sound must run, and
+//    the run must end as the bot's did, on the same picture, with the same saved values; a
+//    reload must find them again. The level's frames are timed, and timed again natively.
+// 3. Odd states: hidden mid-stroke, rotation, a cancelled touch, storage denied or full, no
+//    WebAssembly.
 // Every page must write no console error. Figures go to build/web/measured.json for ./bench.
 // Usage: node browser_test.mjs SITE_DIR NATIVE_PROGRAM OUT_DIR
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { createServer } from "node:http";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -15,7 +18,8 @@ import { chromium } from "playwright-core";
 
 const [siteDir, nativeProgram, outDir] = process.argv.slice(2);
 const LEVEL = "01 puppy";
-const SCREEN = { width: 720, height: 1280 };
+// A returning player: the privacy notice accepted, so a level opened directly is not covered.
+const RETURNING = () => localStorage.setItem("lacquer/PFPrefs_PrivacyPolicy", "i:1");
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // --- a local server for the site -----------------------------------------------------------
@@ -65,13 +69,16 @@ const canvasPixels = (page) => page.evaluate(() => {
 
 // Screen points (y up) to the page's CSS pixels, through the same fit as the program's.
 async function toPage(page) {
-  const box = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.left, y: r.top, w: r.width, h: r.height }; });
+  const { box, screen } = await page.evaluate(() => {
+    const r = Module.canvas.getBoundingClientRect();
+    return { box: { x: r.left, y: r.top, w: r.width, h: r.height }, screen: Module.screen };
+  });
   const W = Math.round(box.w), H = Math.round(box.h);
   let w = W, h = H;
-  if (W * SCREEN.height <= H * SCREEN.width) h = Math.max(1, Math.floor((W * SCREEN.height + SCREEN.width / 2) / SCREEN.width));
-  else w = Math.max(1, Math.floor((H * SCREEN.width + SCREEN.height / 2) / SCREEN.height));
+  if (W * screen.height <= H * screen.width) h = Math.max(1, Math.floor((W * screen.height + screen.width / 2) / screen.width));
+  else w = Math.max(1, Math.floor((H * screen.width + screen.height / 2) / screen.height));
   const left = box.x + Math.floor((W - w) / 2), top = box.y + Math.floor((H - h) / 2);
-  return (p) => ({ x: left + (p.x / SCREEN.width) * w, y: top + (1 - p.y / SCREEN.height) * h });
+  return (p) => ({ x: left + (p.x / screen.width) * w, y: top + (1 - p.y / screen.height) * h });
 }
 
 // Real touch events: down, move, up, cancel (the recording's kinds 0 to 3) for one finger.
@@ -109,54 +116,88 @@ function expectNoErrors(page) {
 const measured = {};
 let bot = null;
 
-await check("the bot plays the level in the page", async () => {
-  const page = await openPage(url(["--autoplay", LEVEL]));
+// What a player sees from the splash: the screens, the level, its reward moment and the next
+// level's start. The bot plays it once; its touches are then replayed as a finger's.
+const FLOW = ["autoplay: screen Lacquer_Splash", "reward: photo taken", "reward: shared", "reward: next level"];
+const frameOf = (lines, pattern) => {
+  const m = lines.map((l) => pattern.exec(l)).find(Boolean);
+  return m ? Number(m[1]) : null;
+};
+await check("the bot plays from the splash through the level and its reward moment", async () => {
+  const page = await openPage(url(["--autoplay"]));
   await page.waitForFunction(() => window.Module && Module.recording, null, { timeout: 300000, polling: 500 });
-  bot = await page.evaluate(() => ({ recording: Module.recording, stats: Module.stats }));
+  bot = await page.evaluate(() => ({ recording: Module.recording, stats: Module.stats, screen: Module.screen }));
   bot.pixels = await canvasPixels(page);
   bot.saved = await savedValues(page);
-  expect(page.lines.some((l) => l.startsWith("autoplay: level complete")), "the bot did not finish");
+  // The play scene: from the first finger's arrival to the level's end.
+  bot.playFrom = frameOf(page.lines, /^autoplay: \w+: arrival done at frame (\d+)/);
+  bot.completeFrame = frameOf(page.lines, /^autoplay: level complete at frame (\d+)/);
+  expect(bot.playFrom !== null && bot.completeFrame > bot.playFrom, "the bot did not play the level to its end");
+  for (const line of FLOW) expect(page.lines.some((l) => l.startsWith(line)), `no line "${line}..."`);
   expect(bot.recording.length > 100, `only ${bot.recording.length} touches recorded`);
-  measured.webMsPerFrame = bot.stats.busyMs / bot.stats.frames;
-  measured.frames = bot.stats.frames;
+  console.log(`     ${bot.stats.frames} frames, ${(bot.stats.busyMs / bot.stats.frames).toFixed(2)} ms each (${(bot.stats.presentMs / bot.stats.frames).toFixed(2)} presenting)`);
   expectNoErrors(page);
   await page.context().close();
 });
 
-await check("a finger plays the level with real touch events, and a reload keeps the progress", async () => {
-  expect(bot, "no recording to play");
-  const page = await openPage(url(["--level", LEVEL], "&lockstep"));
-  await running(page);
+// A lockstep page replaying a recording: to(until) steps it to frame `until`, sending each
+// recorded touch before its frame, and returns the frame reached.
+async function replayer(page, recording) {
   const touch = await touchSender(page);
   const step = (n) => page.evaluate((n) => Module._lq_page_step(n), n);
   let frame = await step(0);
-  for (let i = 0; i < bot.recording.length; ) {
-    const due = bot.recording[i][0];
-    if (due > frame) frame = await step(due - frame);
-    for (; i < bot.recording.length && bot.recording[i][0] === due; ++i) {
-      const [, kind, id, x, y] = bot.recording[i];
-      await touch(kind, id, { x, y });
+  let i = 0;
+  return async (until) => {
+    for (; i < recording.length && recording[i][0] <= until; ) {
+      const due = recording[i][0];
+      if (due > frame) frame = await step(due - frame);
+      for (; i < recording.length && recording[i][0] === due; ++i) {
+        const [, kind, id, x, y] = recording[i];
+        await touch(kind, id, { x, y });
+      }
     }
-  }
-  frame = await step(bot.stats.frames - frame);
-  expect(frame === bot.stats.frames, `stopped at frame ${frame} of ${bot.stats.frames}`);
-  expect(page.lines.some((l) => l.includes("level complete")), "the level did not end");
+    if (until > frame) frame = await step(until - frame);
+    return frame;
+  };
+}
+
+await check("a finger plays from the splash with real touch events, with sound, and a reload keeps the progress", async () => {
+  expect(bot, "no recording to play");
+  const page = await openPage("?lockstep");
+  await running(page);
+  const to = await replayer(page, bot.recording);
+  const busy = () => page.evaluate(() => Module.stats.busyMs);
+  await to(bot.playFrom);
+  const playStart = await busy();
+  let frame = await to(bot.completeFrame + 1);
+  measured.frames = frame - bot.playFrom;
+  measured.webMsPerFrame = ((await busy()) - playStart) / measured.frames;
+  measured.screen = `${bot.screen.width}x${bot.screen.height}`;
+  expect(page.lines.some((l) => l.includes("level complete")), `the level did not end by frame ${frame}`);
   await page.screenshot({ path: join(outDir, "web-finished-hand.png") });
+  const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  expect(sound === "running", `the sound is ${sound}`);
+  frame = await to(bot.stats.frames);
+  expect(frame === bot.stats.frames, `stopped at frame ${frame} of ${bot.stats.frames}`);
+  await page.screenshot({ path: join(outDir, "web-next-level.png") });
   const pixels = await canvasPixels(page);
   let differ = 0;
   for (let p = 0; p < pixels.length; p += 4)
     if (Math.abs(pixels[p] - bot.pixels[p]) + Math.abs(pixels[p + 1] - bot.pixels[p + 1]) + Math.abs(pixels[p + 2] - bot.pixels[p + 2]) > 24) ++differ;
-  expect(differ < pixels.length / 4 / 100, `${differ} pixels differ from the bot's finished hand`);
+  expect(differ < pixels.length / 4 / 100, `${differ} pixels differ from the bot's last picture`);
   const saved = await savedValues(page);
   expect(JSON.stringify(saved) === JSON.stringify(bot.saved), `saved ${JSON.stringify(saved)}, the bot saved ${JSON.stringify(bot.saved)}`);
   expect(Object.keys(saved).length > 0, "nothing saved");
   expectNoErrors(page);
 
+  // The storage as a reload finds it (read by a page of the same site without the game, which
+  // would write at its start), then the game reading it.
+  await page.goto(`${origin}/no-game`);
+  expect(JSON.stringify(await savedValues(page)) === JSON.stringify(saved), "the reload lost saved values");
   page.lines.length = 0;
   await page.goto(`${origin}/`);
   await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, null, { timeout: 60000 });
   measured.firstFrameMs = await page.evaluate(() => Module.firstFrameMs);
-  expect(JSON.stringify(await savedValues(page)) === JSON.stringify(saved), "the reload lost saved values");
   const n = Object.keys(saved).length;
   expect(page.lines.includes(`prefs: ${n} saved values from the browser`), `the program did not read the ${n} saved values`);
   expectNoErrors(page);
@@ -192,7 +233,7 @@ const oddStates = [
 ];
 for (const odd of oddStates) {
   await check(odd.name, async () => {
-    const page = await openPage(url(["--level", LEVEL], "&lockstep"));
+    const page = await openPage(url(["--level", LEVEL], "&lockstep"), { initScript: RETURNING });
     await running(page);
     await page.evaluate(() => Module._lq_page_step(60));
     const touch = await touchSender(page);
@@ -205,17 +246,33 @@ for (const odd of oddStates) {
   });
 }
 
-await check("storage denied: one notice, and the game plays on", async () => {
-  const page = await openPage("", { initScript: () => Object.defineProperty(window, "localStorage", {
-    get() { throw new DOMException("The page may not store data", "SecurityError"); } }) });
-  await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, null, { timeout: 60000 });
-  const notice = await page.locator("#notice").innerText();
-  expect(notice.includes("cannot be saved"), `notice: "${notice}"`);
-  const frames = await page.evaluate(() => Module.stats.frames);
-  await page.waitForFunction((f) => Module.stats.frames > f + 10, frames, { timeout: 10000 });
-  expectNoErrors(page);
-  await page.context().close();
-});
+// The browser refusing to store, from the start or once full: one notice, the game plays on,
+// and what was saved before stays saved.
+const refusals = [
+  { name: "storage denied", init: () => Object.defineProperty(window, "localStorage", {
+      get() { throw new DOMException("The page may not store data", "SecurityError"); } }) },
+  { name: "storage full", init: () => {
+      localStorage.setItem("lacquer/earlier", "i:7");
+      Storage.prototype.setItem = function () { throw new DOMException("The quota has been exceeded", "QuotaExceededError"); };
+    }, kept: { "lacquer/earlier": "i:7" } },
+];
+for (const refusal of refusals) {
+  await check(`${refusal.name}: one notice, and the game plays on`, async () => {
+    const page = await openPage("", { initScript: refusal.init });
+    await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, null, { timeout: 60000 });
+    const frames = await page.evaluate(() => Module.stats.frames);
+    await page.waitForFunction((f) => Module.stats.frames > f + 60, frames, { timeout: 20000 });
+    const notice = await page.locator("#notice").innerText();
+    expect(notice.includes("cannot be saved"), `notice: "${notice}"`);
+    if (refusal.kept) {
+      const saved = await savedValues(page);
+      expect(JSON.stringify(saved) === JSON.stringify(refusal.kept), `saved ${JSON.stringify(saved)}`);
+      expect(page.lines.includes("prefs: 1 saved values from the browser"), "the earlier value was not read");
+    }
+    expectNoErrors(page);
+    await page.context().close();
+  });
+}
 
 await check("no WebAssembly: a plain message", async () => {
   const page = await openPage("", { initScript: () => { delete window.WebAssembly; } });
@@ -226,16 +283,17 @@ await check("no WebAssembly: a plain message", async () => {
   await page.context().close();
 });
 
-// The same frames natively, headless: the bot's whole run less a run that only starts.
-function nativeSeconds(args) {
+// The same frames natively, headless: the bot's run to the level's end less its run to the
+// first arrival (each stopped there by --seconds).
+function nativeSeconds(frames) {
   const data = mkdtempSync(join(tmpdir(), "lq-web-native-"));
   const start = process.hrtime.bigint();
-  execFileSync(nativeProgram, ["--headless", "--data-dir", data, ...args], { stdio: "ignore" });
+  spawnSync(nativeProgram, ["--headless", "--data-dir", data, "--screen", measured.screen, "--autoplay", "--seconds", String(frames / 60)], { stdio: "ignore" });
   return Number(process.hrtime.bigint() - start) / 1e9;
 }
 if (measured.frames) {
-  const best = (args) => Math.min(nativeSeconds(args), nativeSeconds(args), nativeSeconds(args));
-  measured.nativeMsPerFrame = ((best(["--autoplay", LEVEL]) - best(["--level", LEVEL, "--seconds", "0"])) * 1000) / measured.frames;
+  const best = (frames) => Math.min(...[0, 1, 2].map(() => nativeSeconds(frames)));
+  measured.nativeMsPerFrame = ((best(bot.completeFrame + 1) - best(bot.playFrom)) * 1000) / measured.frames;
 }
 writeFileSync(join(outDir, "measured.json"), JSON.stringify(measured, null, 1) + "\n");
 console.log("web: measured " + JSON.stringify(measured));

@@ -5,8 +5,11 @@ glitter textures, patterns with their buttons, tool-bar tabs, tool buttons and l
     python3 tools/art/palette.py
 
 The tables below are the palette; docs/content-build.md lists the resource paths they give.
-Brushes and textures that were drawn by hand before this script keep their files.
+Brushes and textures that were drawn by hand before this script keep their files. It also
+writes the palette's item list, content/freehand/palette.json, from which the free-hand scene
+takes its buttons: each item's path, path1, colour, the pictures it names and its lock.
 """
+import json
 import pathlib
 import random
 
@@ -31,6 +34,16 @@ GLITTERS = {
     "Blue": ("#5b8fe0", ("#a9cbff", "#2f5fb0", "#ffffff")),
     "Purple": ("#9a6fe0", ("#d3bcff", "#6a40b8", "#ffffff")),
 }
+# Locked items: opened by one rewarded video, or bought for coins (a level pays 150, 300 with a
+# video). The rest are open from the start; skin tones and nail shapes are never locked.
+LOCKED = {
+    "colour": {"Teal": "video", "Navy": 300, "Black": "video"},
+    "glitter": {"Pink": "video", "Rainbow": 600, "Blue": "video", "Purple": 450},
+    "pattern": {"Stars": "video", "Zigzag": 300, "Flowers": "video", "Leopard": 750},
+    "sticker": {"Diamond": 300, "Unicorn": "video", "Rainbow": 450, "Sparkle": "video", "Heel": 300},
+}
+SKIN_TONES = ("1", "2", "3")
+NAIL_SHAPES = ("1", "2", "3", "4")
 HAND_DRAWN = {"simple": ("Red", "Pink", "Blue", "Mint"), "glitter": ("Gold", "Silver", "Pink")}
 
 
@@ -193,6 +206,49 @@ def coin_tag():
             '<path d="M22 14 L22 26" stroke="#d9a43a" stroke-width="3" stroke-linecap="round"/>')
 
 
+def rgba(colour):
+    return [round(int(colour[i:i + 2], 16) / 255, 4) for i in (1, 3, 5)] + [1]
+
+
+def item(kind, name, path, pictures, path1="", c=None):
+    lock = LOCKED.get(kind, {}).get(name)
+    entry = {"kind": kind, "name": name, "path": path, "path1": path1}
+    if c:
+        entry["c"] = c
+    entry["pictures"] = ["Lacquer/" + p for p in pictures]
+    entry["lock"] = None if lock is None else ("video" if lock == "video" else {"coins": lock})
+    return entry
+
+
+def palette_items():
+    stickers = sorted(p.stem for p in (ART / "Stickers").glob("*.svg"))
+    return ([item("colour", n, "FreeHand/Colors/", [f"FreeHand/Colors/{n}", f"GamePlay/nail paints/brush/simple/{n}"],
+                  "simple", rgba(c)) for n, (c, _) in COLOURS.items()] +
+            [item("glitter", n, "FreeHand/Glitter/", [f"FreeHand/Glitter/{n}", f"GamePlay/nail paints/brush/glitter/{n}",
+                                                      f"GamePlay/nail paints/GlitterPatch/{n}"], "glitter")
+             for n in GLITTERS] +
+            [item("pattern", n, "FreeHand/Patterns/", [f"FreeHand/Patterns/{n}", f"GamePlay/Patterns/{n}"],
+                  "GamePlay/Patterns/") for n in PATTERN_SWATCH_BASE] +
+            [item("tone", n, "level/hand colors/", [f"level/hand colors/hand{n}", f"level/hand colors/{n}"])
+             for n in SKIN_TONES] +
+            [item("shape", n, "GamePlay/nails/", [f"GamePlay/nails/{n}n", f"GamePlay/nails/{n}shade"]) for n in NAIL_SHAPES] +
+            [item("sticker", n, "Stickers/", [f"Stickers/{n}"]) for n in stickers])
+
+
+def write_palette():
+    tools = {"tabs": [f"Lacquer/FreeHand/Tabs/{n}" for n in TABS], "tools": [f"Lacquer/FreeHand/{n}" for n in TOOLS],
+             "locks": [f"Lacquer/FreeHand/{n}" for n in (*LOCKS, "Lock Coins")]}
+    lines = ",\n".join("    " + json.dumps(i) for i in palette_items())
+    text = ('{\n  "comment": "Written by tools/art/palette.py: the free-hand palette, one item a line; '
+            'an item\'s unlock key is path + name.",\n'
+            f'  "items": [\n{lines}\n  ],\n' +
+            "".join(f'  "{k}": {json.dumps(v)},\n' for k, v in tools.items()).rstrip(",\n") + "\n}\n")
+    path = ROOT / "content/freehand/palette.json"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if not path.exists() or path.read_text() != text:
+        path.write_text(text)
+
+
 def main():
     for name, (colour, edge) in COLOURS.items():
         if name not in HAND_DRAWN["simple"]:
@@ -226,6 +282,7 @@ def main():
         write(f"FreeHand/{name}", svg(size, size, f"Lock: {desc}.", body))
     write("FreeHand/Lock Coins", svg(96, 44, "Lock: coin price tag on an item sold for coins; the price is a Text beside the coin.",
                                      coin_tag()))
+    write_palette()
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 // The kill test: runs the game's bot session on one data folder, kills it with SIGKILL at a
 // random moment, checks what the folder kept, and starts it again, N times
-// (docs/reliability.md). Exit 0 when every check held after every kill.
+// (docs/reliability.md). Every few runs the monkey plays instead of the bot: it buys, watches
+// rewarded videos, skips levels and opens items, which the bot does not. Exit 0 when every
+// check held after every kill.
 //
 // The game tells a journal (--prefs-journal) each write before making it and each commit
 // after; from it the tool knows the state that was committed when the process died and the
@@ -183,10 +185,11 @@ std::vector<std::string> checkAlbum(const fs::path& data, size_t& photos) {
     return problems;
 }
 
-// What the journal's commits say of the game's bookkeeping: progress never goes down, and
-// coins change only together with progress (paid for a level and its step on, or spent on a
-// design that opens): coins changed alone could be paid again after a kill.
-std::vector<std::string> checkCommits(State& state, const Journal& journal) {
+// What the journal's commits say of the game's bookkeeping: progress never goes down, and in
+// the bot's runs coins change only together with progress (paid for a level and its step
+// on): coins changed alone could be paid again after a kill. (The monkey also collects
+// coins that are never recorded as collected, which may be collected again by design.)
+std::vector<std::string> checkCommits(State& state, const Journal& journal, bool bot) {
     std::vector<std::string> problems;
     for (const std::vector<Op>& commit : journal.commits) {
         const State before = state;
@@ -200,7 +203,7 @@ std::vector<std::string> checkCommits(State& state, const Journal& journal) {
         const int coinsWere = intOf(before, kCoins).value_or(0), coins = intOf(state, kCoins).value_or(0);
         // At the last level progress has nowhere left to go.
         const bool atEnd = intOf(before, "levelName1").value_or(0) >= 34;
-        if (coins != coinsWere && !progressed && !atEnd)
+        if (bot && coins != coinsWere && !progressed && !atEnd)
             problems.push_back("totalCoin went from " + std::to_string(coinsWere) + " to " + std::to_string(coins) +
                                " in a commit of its own (no progress with it): a kill after it pays again");
     }
@@ -228,15 +231,21 @@ struct Settings {
     std::string game;
     int kills = 20;
     uint64_t seed = 1;
-    double maxWait = 3;
+    double maxWait = 6;
     fs::path work;
     int levels = 34;
+    int monkeyEvery = 3;  // every Nth run is the monkey's; 0: none
 };
 
+bool monkeyRun(const Settings& s, int run) { return s.monkeyEvery > 0 && run % s.monkeyEvery == 0; }
+
 pid_t launch(const Settings& s, int run, const fs::path& journal, const fs::path& log) {
-    const std::vector<std::string> args = {s.game, "--headless", "--data-dir", (s.work / "data").string(),
-                                           "--prefs-journal", journal.string(), "--seed", std::to_string(s.seed + run),
-                                           "--autoplay", "--levels", std::to_string(s.levels)};
+    std::vector<std::string> args = {s.game, "--headless", "--data-dir", (s.work / "data").string(),
+                                     "--prefs-journal", journal.string(), "--seed", std::to_string(s.seed + run)};
+    const std::vector<std::string> session = monkeyRun(s, run)
+                                                 ? std::vector<std::string>{"--monkey", "3600"}
+                                                 : std::vector<std::string>{"--autoplay", "--levels", std::to_string(s.levels)};
+    args.insert(args.end(), session.begin(), session.end());
     const pid_t child = fork();
     if (child == 0) {
         std::FILE* out = std::fopen(log.c_str(), "w");
@@ -280,10 +289,12 @@ int main(int argc, char** argv) {
     app.add_option("--game", s.game, "the game program")->required();
     app.add_option("--kills", s.kills, "how many kills (default 20)");
     app.add_option("--seed", s.seed, "seed of the kill moments and the runs (default 1)");
-    app.add_option("--max-wait", s.maxWait, "longest run before a kill, in seconds (default 3)");
+    app.add_option("--max-wait", s.maxWait, "longest run before a kill, in seconds (default 6)");
     app.add_option("--levels", s.levels, "levels each run's bot plays (default 34)");
+    app.add_option("--monkey-every", s.monkeyEvery, "every Nth run is the monkey's (default 3; 0: none)");
     app.add_option("--work", work, "the folder for the data, journals and logs (emptied first)")->required();
     CLI11_PARSE(app, argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each run's line as it happens, also into a file
     s.work = work;
     fs::remove_all(s.work);
     fs::create_directories(s.work / "data");
@@ -315,7 +326,7 @@ int main(int argc, char** argv) {
             problems.push_back("the store was moved aside at start (see " + log.string() + ")");
         const Journal j = readJournal(journal);
         if (!j.problem.empty()) problems.push_back(j.problem);
-        for (std::string& p : checkCommits(committed, j)) problems.push_back(std::move(p));
+        for (std::string& p : checkCommits(committed, j, !monkeyRun(s, run))) problems.push_back(std::move(p));
         State withPending = committed;
         apply(withPending, j.pending);
         std::string storeProblem;
@@ -326,8 +337,8 @@ int main(int argc, char** argv) {
         for (const fs::directory_entry& e : fs::directory_iterator(s.work / "data"))
             if (e.path().filename().string().find(".damaged-") != std::string::npos)
                 problems.push_back("a store was moved aside: " + e.path().filename().string());
-        std::printf("killtest: run %d %s after %.2f s: %zu keys, %d coins, level %d, %zu photos%s\n", run,
-                    ended ? "ended" : "killed", wait, actual.size(), intOf(actual, kCoins).value_or(0),
+        std::printf("killtest: run %d (%s) %s after %.2f s: %zu keys, %d coins, level %d, %zu photos%s\n", run,
+                    monkeyRun(s, run) ? "monkey" : "bot", ended ? "ended" : "killed", wait, actual.size(), intOf(actual, kCoins).value_or(0),
                     intOf(actual, "levelName1").value_or(0), photos, problems.empty() ? "" : ": FAULT");
         for (const std::string& p : problems) std::printf("killtest:   %s\n", p.c_str());
         failures += !problems.empty();

@@ -208,14 +208,14 @@ def glitterthree(s):
     def fade(top, bottom):
         return lambda x, y, rng: rng.random() < max(0.0, min(1.0, (bottom - y) / (bottom - top)))
     return {
-        "thumb": Finger(fill("#f7d9cf"), glitter(1401, ["#f7c948", "#e0a82e", "#fff0b0", "#ffffff"], 520,
-                                                 fade(0, 240)), g2=True, cut=True),
-        "index": Finger(fill("#fbe3ea"), glitter(1402, ROSEGOLD, 520, fade(0, 250)), g2=True),
-        "middle": Finger(fill("#e6e9f2"), glitter(1403, ["#c9ced8", "#ffffff", "#9aa3b5", "#e9edf5"], 560,
-                                                  fade(352, 60)), g2=True),
-        "ring": Finger(glitter_nail(1404, ("#f4c9b9", "#ffe3d6"), ROSEGOLD, 700), g1=True,
+        "thumb": Finger(fill("#f7d9cf"), glitter(1401, ["#f7c948", "#e0a82e", "#fff0b0", "#ffffff"], 950,
+                                                 fade(0, 250)), g2=True, cut=True),
+        "index": Finger(fill("#fbe3ea"), glitter(1402, ROSEGOLD, 950, fade(0, 260)), g2=True),
+        "middle": Finger(fill("#e6e9f2"), glitter(1403, ["#c9ced8", "#ffffff", "#9aa3b5", "#e9edf5"], 1000,
+                                                  fade(352, 50)), g2=True),
+        "ring": Finger(glitter_nail(1404, ("#f4c9b9", "#ffe3d6"), ROSEGOLD, 1100), g1=True,
                        stickers=["Diamond", "Star"]),
-        "small": Finger(fill("#f7d9cf"), glitter(1405, ["#f7c948", "#e0a82e", "#fff0b0", "#ffffff"], 420,
+        "small": Finger(fill("#f7d9cf"), glitter(1405, ["#f7c948", "#e0a82e", "#fff0b0", "#ffffff"], 760,
                                                  lambda x, y, rng: abs(y - 180) < 60 + rng.uniform(-30, 30)), g2=True),
     }
 
@@ -643,7 +643,13 @@ def recipe(lv):
 
 
 def write(path, text):
+    """Writes only a file whose text changes: the build re-bakes what is newer, so a run
+    after editing one level rebuilds that level alone."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    if os.path.exists(path):
+        with open(path) as old:
+            if old.read() == text:
+                return
     with open(path, "w") as out:
         out.write(text)
 
@@ -651,12 +657,13 @@ def write(path, text):
 def main():
     for lv in LEVELS:
         folder = os.path.join(ART, "Levels", lv["name"])
+        layers = {f"{finger} {k + 1}.svg": nail_picture(lv, finger, k + 1, body)
+                  for finger in FINGERS for k, (body, _) in enumerate(lv["fingers"][finger].layers)}
         if os.path.isdir(folder):
-            for old in os.listdir(folder):
+            for old in set(os.listdir(folder)) - set(layers):
                 os.remove(os.path.join(folder, old))
-        for finger in FINGERS:
-            for k, (body, _) in enumerate(lv["fingers"][finger].layers):
-                write(os.path.join(folder, f"{finger} {k + 1}.svg"), nail_picture(lv, finger, k + 1, body))
+        for file, text in layers.items():
+            write(os.path.join(folder, file), text)
         write(os.path.join(ART, "Level Fingers", "Plain", f"{lv['number']}.svg"), card_picture(lv))
         write(os.path.join(ROOT, "content", "levels", lv["name"] + ".json"), recipe(lv))
     for name, svg in stickers.STICKERS.items():

@@ -4,20 +4,16 @@ Ids inside defs carry "@", which the writer replaces per picture, so one design 
 drawn several times in one file (the level cards draw all five nails side by side).
 """
 import math
+import os
 import random
+import sys
 
-W, H = 256, 352
+# The four work-nail outlines and the picture's size are the art kit's: one table for both.
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+from nailart import H, OUTLINES, SHAPE_NAMES, W  # noqa: E402,F401
+
 CX, CY = 128, 190
 
-OUTLINES = {
-    1: "M8 128 A120 120 0 0 1 248 128 L248 272 Q248 346 128 346 Q8 346 8 272 Z",
-    2: "M8 46 Q8 8 46 8 L210 8 Q248 8 248 46 L248 272 Q248 346 128 346 Q8 346 8 272 Z",
-    3: "M114 16 Q128 4 142 16 C210 70 248 124 248 190 L248 272 Q248 346 128 346 Q8 346 8 272 "
-       "L8 190 C8 124 46 70 114 16 Z",
-    4: "M74 8 L182 8 Q190 8 192 16 L248 164 L248 272 Q248 346 128 346 Q8 346 8 272 L8 164 L64 16 "
-       "Q66 8 74 8 Z",
-}
-SHAPE_NAMES = {1: "round", 2: "square", 3: "almond", 4: "coffin"}
 # Where the free tip begins: a tip band drawn from y=0 to this line follows each outline.
 TIP_TOP = {1: 8, 2: 8, 3: 4, 4: 8}
 

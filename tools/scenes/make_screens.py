@@ -67,9 +67,9 @@ def obj(name, rect_=None, components=(), children=(), **extra):
     return o
 
 
-def bottom_row(name, height, children):
+def bottom_row(name, height, children, components=()):
     return obj(name, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, height],
-                      "anchoredPosition": [0, BANNER_SPACE]}, [], children)
+                      "anchoredPosition": [0, BANNER_SPACE]}, components, children)
 
 
 def comp(type_, **fields):
@@ -220,12 +220,13 @@ def menu():
     m = ids("menu")
     gdpr = ids("gdpr")
     exitp = ids("exit")
-    icons = [("Sound", "Lacquer/UI/Icon Sound", []),
-             ("Rate", "Lacquer/UI/Icon Star", [call(m, "RateUsLink")]),
+    album = "album"  # ids of its own, so the other screens' ids stay as they are
+    icons = [("Rate", "Lacquer/UI/Icon Star", [call(m, "RateUsLink")]),
+             ("Album", "Lacquer/UI/Icon Album", [call(album, "Open")]),
              ("MoreGames", "Lacquer/UI/Icon Games", [call(m, "MoreGames")]),
              ("PrivacyPolicy", "Lacquer/UI/Icon Shield", [call(m, "PrivacyPolicyLink")])]
-    row = [button(n, s, rect((112, 112), (-231 + 154 * i, 150), (0.5, 0)), calls)
-           for i, (n, s, calls) in enumerate(icons)]
+    row = [sound_switch(rect((112, 112), (-260, 150), (0.5, 0)))] + [
+        button(n, s, rect((112, 112), (-130 + 130 * i, 150), (0.5, 0)), calls) for i, (n, s, calls) in enumerate(icons)]
     play = ids("play")
     notice = dialog("PrivacyNotice", "Your privacy", "We keep your progress on this phone only. "
                     "Read how we treat your data in our privacy policy.",
@@ -249,8 +250,49 @@ def menu():
             button("Play", "Lacquer/UI/Button Pill", rect((380, 127), (0, -240)), [call(play, "PlayBtn", bool=True)],
                    [label("Play", 58)], components=[comp("Lacquer_Play", playBtn=True)], id=play),
             bottom_row("Icons", 300, row),
-            notice, ex, fader(),
+            notice, ex, album_panel(album), fader(),
         ])])
+
+
+def sound_switch(r):
+    """The master volume's switch: child 0 its on look, child 1 its off look, set on entry."""
+    switch = "soundswitch"
+    looks = [obj("On", FULL, [image("Lacquer/UI/Icon Sound", raycast=False)]),
+             obj("Off", FULL, [image("Lacquer/UI/Icon Sound Off", raycast=False)], active=False)]
+    return obj("Sound", r, [image(color=[1, 1, 1, 0]), click_sound(), comp("Button", onClick=[call(switch, "Sound")]),
+                            comp("Lacquer_AnimationFunctionCalling", SwitchScene=-1), comp("Lacquer_SettingSound")],
+               looks, id=switch)
+
+
+def album_panel(album):
+    """The album: the kept photos in a scroll view under a title, newest first (Lacquer_AlbumView
+    fills it each time it opens); the title bar comes after the view so that it covers the
+    photos scrolled under it."""
+    body, content, item, empty_id = album + "Body", album + "Content", album + "Item", album + "Empty"
+    template = obj("Item", rect((300, 540), (0, -290), (0.5, 1), (0.5, 0.5)), [], [
+        obj("Frame", FULL, [image("Lacquer/UI/Polaroid", raycast=False)]),
+        obj("Photo", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [267, 474],
+                      "anchoredPosition": [0, -17]}, [comp("RawImage", color=[1, 1, 1, 1])]),
+        obj("Label", rect((280, 60), (0, 12), (0.5, 0), (0.5, 0)), [text("", 24, PLUM, 4, False)])],
+        id=item, active=False)
+    view = obj("View", {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, -230], "anchoredPosition": [0, -115]},
+               [image(color=[1, 1, 1, 0]), comp("ScrollRect", content=ref(content), horizontal=False)],
+               [obj("Content", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 0]}, [],
+                    [template], id=content)])
+    empty = obj("Empty", rect((560, 200), (0, 40)),
+                [text("No photos yet. Finish a design and take its picture!", 36, SOFT, 4, False)], id=empty_id,
+                active=False)
+    header = obj("Header", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 230]},
+                 [image(color=[1, 0.9, 0.94, 1])],
+                 [obj("Title", rect((520, 90), (0, -120), (0.5, 1), (0.5, 1)), [text("My designs", 54, PLUM)]),
+                  button("Close", "Lacquer/UI/Icon Close", rect((112, 112), (-24, -20), (1, 1), (1, 1)),
+                         [call(album, "ClosePanel")])])
+    return obj("Album", FULL,
+               [comp("CanvasGroup"), comp("Lacquer_DialogEnable"), comp("Lacquer_DialogueBaseClass", panelUI=ref(body)),
+                comp("Lacquer_AlbumView", content=ref(content), itemTemplate=ref(item), emptyNote=ref(empty_id),
+                     columns=2, cellSize=[340, 580])],
+               [obj("Body", FULL, [image("Lacquer/bg/3", raycast=True)], [view, empty, header], id=body)],
+               id=album, active=False)
 
 
 # --- 2 main selection -----------------------------------------------------------------------
@@ -459,7 +501,7 @@ SPECIAL = ["01 candynine", "02 candyeight", "03 candytwo", "04 candyone", "05 ca
 def loading():
     return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
         obj("Loading", None, [comp("Lacquer_LoadingScripts"), comp("Lacquer_BiggBanner")]),
-        canvas([background(3),
+        canvas([obj("Background", FULL, [image("Lacquer/bg/3", raycast=False), comp("Lacquer_BgChange")]),
                 obj("Spinner", rect((140, 140), (0, 60)), [image("Lacquer/UI/Coin", raycast=False),
                                                            comp("Animator", controller="Lacquer/Animations/Spin")]),
                 obj("Title", rect((600, 80), (0, -80)), [text("Loading...", 52, PLUM)]),
@@ -698,8 +740,7 @@ def play_parts():
     skip_panel = skip_dialog(rewards)
     return [obj("AdsDefination", None, [comp("Lacquer_AdsDefination")]),
             obj("Rewards", None, [comp("StaticRef", SceneSkip=ref(skip_panel["id"])),
-                                  comp("Lacquer_InilizationRewardedVideo"),
-                                  comp("Lacquer_LevelEndCoins", panel=ref(end["id"]), delay=2.5)], id=rewards),
+                                  comp("Lacquer_InilizationRewardedVideo")], id=rewards),
             obj("ScreensCanvas", None,
                 [comp("Canvas"), comp("CanvasScaler", referenceResolution=[720, 1280],
                                                        matchWidthOrHeight=0), comp("Lacquer_CameraAspectRatio")],
@@ -709,8 +750,12 @@ def play_parts():
                     button("Skip", "Lacquer/UI/Icon Next", rect((112, 112), (-24, 24), (1, 0)),
                            [call(skip, "WatchRewardedVideo1"), call(rewards, "ShowConformationVideo2")], [
                                obj("Badge", rect((56, 56), (34, 34)), [image("Lacquer/selection_Video", raycast=False)])],
-                           components=[comp("Lacquer_RewardedVideoAdCaller", skip=True)], id=skip)]),
-                 end, skip_panel, fader()])]
+                           components=[comp("Lacquer_RewardedVideoAdCaller", skip=True)], id=skip)],
+                           [comp("Lacquer_HideOnLevelComplete")]),
+                 # The share panel hides it when it starts, after the photo; its way on without
+                 # sharing shows it again, and with it the coin panel.
+                 obj("SceneComplete", FULL, [comp("Lacquer_LevelEndCoins", panel=ref(end["id"]))], [end]),
+                 skip_panel, fader()])]
 
 
 def patch_play():

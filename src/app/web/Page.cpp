@@ -56,6 +56,8 @@ EM_JS(void, lq_page_recorded, (const char* json), { Module.recording = JSON.pars
 
 EM_JS(int, lq_page_lockstep, (), { return Module.lockstep ? 1 : 0; });
 
+EM_JS(void, lq_page_screen, (int width, int height), { Module.screen = {width : width, height : height}; });
+
 EM_JS(void, lq_page_stopped, (const char* why), {
     if (Module.showNotice) Module.showNotice(UTF8ToString(why));
 });
@@ -219,6 +221,7 @@ int runWindow(engine::Engine& engine, const Options& options, const Script* scri
     gPage = &page;
     log::info("page: showing the " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) +
               " screen");
+    lq_page_screen(Screen::width(), Screen::height());
     if (script) {
         const double step = engine.config().fixedStep;
         RunSettings settings{options.outDir, savedPrefKeys, options.seconds, [step] {

@@ -1,6 +1,8 @@
 // The page around the game (app/web/Page.cpp is its other half): loads the packed content
 // and the program with a progress bar, hands the browser's touches, mouse, Escape key and
 // visibility to the program, starts the sound on the first touch, and shows notices.
+// The game's screen is the window's shape in device pixels, so the picture fills a phone
+// and is sharp on it (see screenSize).
 // URL settings: ?arg=X&arg=Y passes program arguments; ?lockstep runs frames only when a
 // test calls Module._lq_page_step.
 "use strict";
@@ -24,9 +26,21 @@
     return;
   }
 
+  // Portrait shapes only, from a tall phone's to a tablet's; from the 720-pixel-wide reference
+  // to 1440 wide, past which a frame costs more than it shows.
+  function screenSize() {
+    const dpr = window.devicePixelRatio || 1;
+    const w = window.innerWidth * dpr, h = window.innerHeight * dpr;
+    const aspect = Math.min(Math.max(w / h, 9 / 21), 3 / 4);
+    const width = Math.round(Math.min(Math.max(Math.min(w, h * aspect), 720), 1440));
+    return width + "x" + Math.round(width / aspect);
+  }
+  const args = params.getAll("arg");
+  if (!args.includes("--screen")) args.push("--screen", screenSize());
+
   const Module = {
     canvas: canvas,
-    arguments: params.getAll("arg"),
+    arguments: args,
     lockstep: params.has("lockstep"),
     // "Downloading data... (loaded/total)" from the content's loader.
     setStatus: function (text) {

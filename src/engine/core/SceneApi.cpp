@@ -145,10 +145,7 @@ Component* resolve(ComponentId id) { return engine::hasWorld() ? world().resolve
 }  // namespace scene_detail
 
 std::vector<Component*> findComponents(bool (*matches)(Component*), bool includeInactive) {
-    std::vector<Component*> out;
-    for (Component* c : world().allComponents(includeInactive))
-        if (matches(c)) out.push_back(c);
-    return out;
+    return world().componentsOfType(matches, includeInactive);
 }
 
 // ---------------------------------------------------------------- Transform

@@ -97,6 +97,7 @@ ObjectId World::createObject(std::string_view name, Space space) {
     slot.data->activeInHierarchy = space != Space::Template;
     ObjectId id{index, slot.generation};
     roots_[static_cast<int>(space)].push_back(id);
+    treeChanged();
     return id;
 }
 
@@ -121,6 +122,7 @@ void World::setParent(ObjectId childId, ObjectId parentId, bool worldPositionSta
     const float rot = worldRotation(childId);
     const Vec3 scale = lossyScale(childId);
 
+    treeChanged();
     eraseValue(siblingsOf(*child), childId);
     child->parent = parent ? parentId : ObjectId{};
     const Space space = parent ? parent->space : (child->space == Space::Template ? Space::Template : child->space);
@@ -148,6 +150,7 @@ int World::siblingIndex(ObjectId id) const {
 void World::setSiblingIndex(ObjectId id, int index) {
     ObjectData* o = object(id);
     if (!o) return;
+    treeChanged();
     auto& sib = siblingsOf(*o);
     eraseValue(sib, id);
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
@@ -157,6 +160,7 @@ void World::setSiblingIndex(ObjectId id, int index) {
 void World::moveToSpace(ObjectId rootId, Space space) {
     ObjectData* root = object(rootId);
     if (!root || root->parent.generation != 0 || root->space == space) return;
+    treeChanged();
     eraseValue(roots_[static_cast<int>(root->space)], rootId);
     forEachInTree(rootId, [&](ObjectId id) { object(id)->space = space; });
     roots_[static_cast<int>(space)].push_back(rootId);
@@ -292,6 +296,7 @@ void World::refreshActive(ObjectId id, bool parentActive) {
     const bool now = parentActive && o->activeSelf && o->space != Space::Template;
     if (now == o->activeInHierarchy) return;
     o->activeInHierarchy = now;
+    treeChanged();
     const std::vector<ComponentId> comps = o->components;
     for (ComponentId cid : comps) {
         if (now) {
@@ -411,6 +416,7 @@ Component* World::addComponent(ObjectId objectId, const TypeInfo& type) {
     ComponentAccess::bind(*slot.data.component, objectId, id);
     o->components.push_back(id);
     updateOrder_.push_back(id);
+    treeChanged();
     if (o->activeInHierarchy) {
         ComponentData* d = component(id);
         d->awoken = true;
@@ -505,6 +511,7 @@ void World::freeComponent(ComponentId id) {
     slot.data.component.reset();
     slot.data = ComponentData{};
     ++slot.generation;
+    treeChanged();
     freeComponents_.push_back(id.index);
 }
 
@@ -515,6 +522,7 @@ void World::freeObject(ObjectId id) {
     ObjectSlot& slot = objects_[id.index];
     slot.data.reset();
     ++slot.generation;
+    treeChanged();
     freeObjects_.push_back(id.index);
 }
 
@@ -588,6 +596,7 @@ void World::attach(ObjectId rootId, ObjectId parentId, Space space, bool worldPo
     const Vec3 pos{worldMatrix(rootId).tx, worldMatrix(rootId).ty, worldZ(rootId)};
     const float rot = worldRotation(rootId);
     const Vec3 scale = lossyScale(rootId);
+    treeChanged();
     eraseValue(siblingsOf(*root), rootId);
     root->parent = {};
     forEachInTree(rootId, [&](ObjectId id) { object(id)->space = space; });
@@ -638,11 +647,27 @@ std::vector<Component*> World::componentsInTree(ObjectId root, bool includeInact
     return out;
 }
 
+const World::Remembered& World::remembered(Remembered& slot, bool (*isOfType)(Component*),
+                                           bool includeInactive) const {
+    if (slot.revision == treeRevision_) return slot;
+    slot.components.clear();
+    if (isOfType) {
+        for (Component* c : remembered(all_[includeInactive], nullptr, includeInactive).components)
+            if (isOfType(c)) slot.components.push_back(c);
+    } else {
+        for (Space space : {Space::Scene, Space::Persistent})
+            for (ObjectId root : roots(space)) collectComponents(root, includeInactive, slot.components);
+    }
+    slot.revision = treeRevision_;
+    return slot;
+}
+
 std::vector<Component*> World::allComponents(bool includeInactive) const {
-    std::vector<Component*> out;
-    for (Space space : {Space::Scene, Space::Persistent})
-        for (ObjectId root : roots(space)) collectComponents(root, includeInactive, out);
-    return out;
+    return remembered(all_[includeInactive], nullptr, includeInactive).components;
+}
+
+std::vector<Component*> World::componentsOfType(bool (*isOfType)(Component*), bool includeInactive) const {
+    return remembered(ofType_[includeInactive][isOfType], isOfType, includeInactive).components;
 }
 
 }  // namespace lq::engine

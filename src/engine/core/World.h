@@ -7,6 +7,7 @@
 // components | destroy | copying | queries.
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/component_type.h"
@@ -121,7 +122,11 @@ public:
     ObjectId find(std::string_view name) const;
     void forEachInTree(ObjectId root, const std::function<void(ObjectId)>& visit) const;
     std::vector<Component*> componentsInTree(ObjectId root, bool includeInactive) const;
+    // Every component of the scene and persistent trees, in tree order.
     std::vector<Component*> allComponents(bool includeInactive) const;
+    // Those of allComponents that `isOfType` accepts. It must look at the component's type
+    // only: each answer is remembered until a tree changes (look-ups run every frame).
+    std::vector<Component*> componentsOfType(bool (*isOfType)(Component*), bool includeInactive) const;
 
     // Called when a component stops (disabled, deactivated, destroyed): the scheduler
     // drops its routines, and on destroy its delayed calls.
@@ -131,6 +136,14 @@ public:
 
 private:
     void collectComponents(ObjectId id, bool includeInactive, std::vector<Component*>& out) const;
+    // Objects, components, parents, sibling order or activity changed: remembered queries
+    // are stale.
+    void treeChanged() { ++treeRevision_; }
+    struct Remembered {
+        uint64_t revision = ~uint64_t{0};
+        std::vector<Component*> components;
+    };
+    const Remembered& remembered(Remembered& slot, bool (*isOfType)(Component*), bool includeInactive) const;
     struct ObjectSlot {
         uint32_t generation = 1;
         std::unique_ptr<ObjectData> data;
@@ -162,6 +175,9 @@ private:
     std::vector<ComponentId> pendingStarts_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ComponentId> componentDestroyQueue_;
+    uint64_t treeRevision_ = 0;
+    mutable Remembered all_[2];  // by includeInactive
+    mutable std::unordered_map<bool (*)(Component*), Remembered> ofType_[2];
 };
 
 // The world of the running engine (tests create their own Engine, which installs it).

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "engine/draw/Drawing.h"
 #include "platform/drawing.h"
@@ -36,12 +38,29 @@ std::vector<std::uint8_t> Screen::readPixels(RectI area, TextureFormat format) {
     return FrameBuffer().readPixels(area, format);
 }
 
+// One pass from the composed frame into the texture: the photo's capture is on the frame
+// thread, so no intermediate copy.
 Texture2D Screen::capture(TextureFormat format) {
     Texture2D texture(width(), height(), format);
-    const std::vector<std::uint8_t> bytes = readPixels(TextureFormat::RGBA32);
-    std::copy(bytes.begin(), bytes.end(), texture.rgba8());
-    if (format == TextureFormat::RGB24)  // opaque by contract, even before the first frame
-        for (std::size_t i = 3; i < bytes.size(); i += 4) texture.rgba8()[i] = 255;
+    engine::DrawSystem* drawing = engine::currentDrawing();
+    const FrameBuffer* frame = drawing ? &drawing->surface() : nullptr;
+    const bool opaque = format == TextureFormat::RGB24;  // by contract, even before the first frame
+    const int w = std::min(width(), frame ? frame->width() : 0), h = std::min(height(), frame ? frame->height() : 0);
+    std::uint8_t* out = texture.rgba8();
+    if (opaque && (w < width() || h < height()))  // what the frame does not cover
+        for (std::size_t i = 3, n = static_cast<std::size_t>(width()) * height() * 4; i < n; i += 4) out[i] = 255;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* src = frame->pixels() + static_cast<std::size_t>(frame->height() - 1 - y) * frame->width();
+        std::uint8_t* dst = out + static_cast<std::size_t>(y) * width() * 4;
+        // 0xAARRGGBB to the bytes R, G, B, A: whole words, which the compiler vectorises.
+        static_assert(std::endian::native == std::endian::little);
+        const std::uint32_t alpha = opaque ? 0xFF000000u : 0;
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = src[x];
+            const std::uint32_t bytes = ((p >> 16) & 0xFFu) | (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | alpha;
+            std::memcpy(dst + static_cast<std::size_t>(x) * 4, &bytes, 4);
+        }
+    }
     texture.markDirty({0, 0, width(), height()});
     texture.apply();
     return texture;

@@ -56,10 +56,11 @@ bool writeWhole(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> encode(const CapturedImage& image) {
-    if (image.layout == PixelLayout::RGB8)
-        return encodePng(ImageView{image.pixels.data(), image.width, image.height, PixelLayout::RGB8, true});
+    if (image.layout == PixelLayout::RGB8 && !image.texture)
+        return encodePng(ImageView{image.data(), image.width, image.height, PixelLayout::RGB8, true});
+    const std::uint8_t* rgba = image.data();
     std::vector<std::uint8_t> rgb(static_cast<size_t>(image.width) * image.height * 3);
-    for (size_t i = 0, j = 0; j < rgb.size(); i += 4, j += 3) std::memcpy(&rgb[j], &image.pixels[i], 3);
+    for (size_t i = 0, j = 0; j < rgb.size(); i += 4, j += 3) std::memcpy(&rgb[j], &rgba[i], 3);
     return encodePng(ImageView{rgb.data(), image.width, image.height, PixelLayout::RGB8, true});
 }
 

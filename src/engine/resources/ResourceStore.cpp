@@ -112,6 +112,15 @@ std::shared_ptr<void> ResourceStore::asset(std::string_view path, std::type_inde
     return made;
 }
 
+void ResourceStore::releaseUnused() {
+    for (auto& [path, id] : prefabs_) world_.destroyNow(id);
+    prefabs_.clear();
+    // An asset may be held only by another one released here (a sprite's texture): again
+    // until nothing more goes.
+    while (std::erase_if(assets_, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+    }
+}
+
 void ResourceStore::registerLoader(std::type_index type, std::string extension, Resources::Loader load) {
     loaders_[type] = {std::move(extension), std::move(load)};
 }

@@ -2,6 +2,11 @@
 // Assets by path under content/resources/, loaded once and cached. A path is looked up in
 // each root in order (the hand-made content first, then what the build generated), and the
 // first root holding the file wins.
+//
+// releaseUnused() (the scene director calls it between scenes) drops every prefab template
+// and every asset nothing else holds: a session that plays level after level keeps only
+// what its current scene uses. A scene file copies its prefabs, so no scene refers to a
+// template; a handle to one kept across scenes reads empty, and loading it again rebuilds it.
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -27,6 +32,7 @@ public:
     bool exists(std::string_view path) const;
     std::shared_ptr<void> asset(std::string_view path, std::type_index type);
     void registerLoader(std::type_index type, std::string extension, Resources::Loader load);
+    void releaseUnused();
     // The problem behind the last failed load, for callers that report it in context.
     const std::string& lastError() const { return lastError_; }
 

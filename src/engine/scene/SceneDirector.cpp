@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/World.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/scene/SceneFile.h"
 #include "platform/log.h"
 
@@ -96,6 +97,7 @@ bool SceneDirector::switchTo(int number) {
     }
     const std::vector<ObjectId> old = world_.roots(Space::Scene);
     for (ObjectId id : old) world_.destroyNow(id);
+    resources_.releaseUnused();  // the new scene holds what it shares with the old one
     active_ = number;
     for (ObjectId root : built.roots) world_.attach(root, {}, Space::Scene, false);
     if (!firstLoaded_) {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <string>
 
 #include "platform/log.h"
@@ -136,7 +136,12 @@ Texture2D loadPngFile(const std::string& path) {
         log::warning("png: cannot open " + path + "; using an empty texture");
         return {};
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    // One read of the whole file: a byte at a time through the stream costs a scene load.
+    file.seekg(0, std::ios::end);
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(0, file.tellg())));
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(0, file.gcount())));
     return decode(bytes, path);
 }
 

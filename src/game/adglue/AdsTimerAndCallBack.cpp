@@ -36,8 +36,8 @@ void AdsTimerAndCallBack::SetInterstitialDelay(GameType game, float firstAdDelay
 }
 
 void AdsTimerAndCallBack::SetInterstitialDelayForAllGame() {
-    SetInterstitialDelay(GameType::Bramble, AdConstants::NextInterstitialDelayFirstAd, AdConstants::NextInterstitialDelay,
-                         false);
+    SetInterstitialDelay(GameType::Bramble, AdConstants::NextInterstitialDelayFirstAd,
+                         AdConstants::NextInterstitialDelay, false);
 }
 
 void AdsTimerAndCallBack::ExtendInterstitialTime(GameType game) {

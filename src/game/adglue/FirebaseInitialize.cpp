@@ -17,7 +17,8 @@ namespace {
 using monetization::MonetizationServices::Remote;
 using namespace RemoteKeys;
 
-template <class T> T checked(std::string_view key, T value, T lowest, T fallback) {
+template <class T>
+T checked(std::string_view key, T value, T lowest, T fallback) {
     if (value >= lowest) return value;
     lq::log::warning("FirebaseInitialize: remote " + std::string(key) + " = " + std::to_string(value) +
                      " is out of range; using " + std::to_string(fallback));
@@ -50,7 +51,8 @@ void FirebaseInitialize::SetDefValue() {
     Remote::addOrUpdateValue(kNextInterstitialDelay, int32_t{kDefaultNextInterstitialDelay});
     Remote::addOrUpdateValue(kNextInterstitialDelayFirstAd, int32_t{kDefaultNextInterstitialDelayFirstAd});
     Remote::addOrUpdateValue(kIdleScreenADThreshold, int32_t{kDefaultIdleScreenADThreshold});
-    for (std::string_view key : {kNotificationTitle01, kNotificationTitle02, kNotificationText01, kNotificationText02})
+    for (std::string_view key :
+         {kNotificationTitle01, kNotificationTitle02, kNotificationText01, kNotificationText02})
         Remote::addOrUpdateValue(key, std::string());
 }
 
@@ -58,15 +60,17 @@ void FirebaseInitialize::GetRemoteData() {
     AdConstants::AdmobAppOpen = Remote::getRemoteValue<bool>(kAdmobAppOpen);
     AdConstants::ShowInternetPanel = Remote::getRemoteValue<bool>(kShowInternetPopup);
     AdConstants::HideNativeAd = Remote::getRemoteValue<bool>(kHideNativeAd);
-    AdConstants::revenue_maxValue = checked<double>(kRevenueMaxValue, Remote::getRemoteValue<double>(kRevenueMaxValue),
-                                                    0.0, kDefaultRevenueMaxValue);
-    AdConstants::NextInterstitialDelay = static_cast<float>(checked<int32_t>(
-        kNextInterstitialDelay, Remote::getRemoteValue<int32_t>(kNextInterstitialDelay), 0, kDefaultNextInterstitialDelay));
-    AdConstants::NextInterstitialDelayFirstAd = static_cast<float>(
-        checked<int32_t>(kNextInterstitialDelayFirstAd, Remote::getRemoteValue<int32_t>(kNextInterstitialDelayFirstAd), 0,
-                         kDefaultNextInterstitialDelayFirstAd));
-    AdConstants::IdleScreenADThreshold = checked<int32_t>(
-        kIdleScreenADThreshold, Remote::getRemoteValue<int32_t>(kIdleScreenADThreshold), 1, kDefaultIdleScreenADThreshold);
+    AdConstants::revenue_maxValue = checked<double>(
+        kRevenueMaxValue, Remote::getRemoteValue<double>(kRevenueMaxValue), 0.0, kDefaultRevenueMaxValue);
+    AdConstants::NextInterstitialDelay = static_cast<float>(
+        checked<int32_t>(kNextInterstitialDelay, Remote::getRemoteValue<int32_t>(kNextInterstitialDelay), 0,
+                         kDefaultNextInterstitialDelay));
+    AdConstants::NextInterstitialDelayFirstAd = static_cast<float>(checked<int32_t>(
+        kNextInterstitialDelayFirstAd, Remote::getRemoteValue<int32_t>(kNextInterstitialDelayFirstAd), 0,
+        kDefaultNextInterstitialDelayFirstAd));
+    AdConstants::IdleScreenADThreshold =
+        checked<int32_t>(kIdleScreenADThreshold, Remote::getRemoteValue<int32_t>(kIdleScreenADThreshold), 1,
+                         kDefaultIdleScreenADThreshold);
     AdConstants::Notification_Title_01 = Remote::getRemoteValue<std::string>(kNotificationTitle01);
     AdConstants::Notification_Title_02 = Remote::getRemoteValue<std::string>(kNotificationTitle02);
     AdConstants::Notification_Text_01 = Remote::getRemoteValue<std::string>(kNotificationText01);

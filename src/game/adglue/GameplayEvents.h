@@ -56,8 +56,8 @@ Path modeSelect(std::string_view mode);
 Path levelSelect(std::string_view mode, std::string_view levelName);
 Path level(std::string_view mode, std::string_view nn, std::string_view step);
 Path freeHand(std::string_view step);
-Path ratePanel(std::string_view step);                 // RatePanel, <step>
-Path ratePanelInteract(std::string_view answer);       // RatePanel, Interact, <answer>
+Path ratePanel(std::string_view step);            // RatePanel, <step>
+Path ratePanelInteract(std::string_view answer);  // RatePanel, Interact, <answer>
 
 // The level being played (Lacquer_AppController's levelName and specialLevel).
 Path currentLevel(std::string_view step);

@@ -36,8 +36,10 @@ void Lacquer_AbtestImplementation::start() {
         pulse_ = lq::Tween::scale(gameObject(), lq::Vec3{kPulseScale, kPulseScale, 1}, kPulseSeconds, pulse);
     }
     if (myabtest == abtestName::selection) {
-        if (lq::PlayerPrefs::getInt(SavedKeys::kSelectionthreeOrfour) == 1) showEither(objectWithtest, ObjectWithouttest);
-        else showEither(ObjectWithouttest, objectWithtest);
+        if (lq::PlayerPrefs::getInt(SavedKeys::kSelectionthreeOrfour) == 1)
+            showEither(objectWithtest, ObjectWithouttest);
+        else
+            showEither(ObjectWithouttest, objectWithtest);
     }
     if (isSpecialScreenSelection) monetization::MonetizationServices::Ads::hideMrec();
 }

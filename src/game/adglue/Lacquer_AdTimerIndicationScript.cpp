@@ -28,7 +28,8 @@ void Lacquer_AdTimerIndicationScript::describe(lq::TypeBuilder<Lacquer_AdTimerIn
         .field("idleBannerScreen", &Lacquer_AdTimerIndicationScript::idleBannerScreen)
         .handler("StopAD", &Lacquer_AdTimerIndicationScript::StopAD)
         .handler("AdTimerStartAgain", &Lacquer_AdTimerIndicationScript::AdTimerStartAgain)
-        .handler("ShowInGameInterstitalOnTimer", &Lacquer_AdTimerIndicationScript::ShowInGameInterstitalOnTimer)
+        .handler("ShowInGameInterstitalOnTimer",
+                 &Lacquer_AdTimerIndicationScript::ShowInGameInterstitalOnTimer)
         .handler("RequestIdleAd", &Lacquer_AdTimerIndicationScript::RequestIdleAd);
 }
 
@@ -39,7 +40,8 @@ void Lacquer_AdTimerIndicationScript::start() {
         const lq::Vec3 s = timerObj.transform().localScale();
         originalScale = {s.x, s.y};
     }
-    lq::log::info("AdsManager.RemoteSettings.IdleScreenADThreshold" + std::to_string(AdConstants::IdleScreenADThreshold));
+    lq::log::info("AdsManager.RemoteSettings.IdleScreenADThreshold" +
+                  std::to_string(AdConstants::IdleScreenADThreshold));
 }
 
 void Lacquer_AdTimerIndicationScript::update() {

@@ -1,15 +1,16 @@
 #include "game/adglue/Lacquer_AdsDefination.h"
 
-#include "platform/resources.h"
 #include "game/state/Progress.h"
 #include "platform/device.h"
+#include "platform/resources.h"
 
 namespace {
 constexpr int kFrameRate = 60;
 }  // namespace
 
 void Lacquer_AdsDefination::describe(lq::TypeBuilder<Lacquer_AdsDefination>& t) {
-    t.field("moreGames", &Lacquer_AdsDefination::moreGames).field("privacypolicy", &Lacquer_AdsDefination::privacypolicy);
+    t.field("moreGames", &Lacquer_AdsDefination::moreGames)
+        .field("privacypolicy", &Lacquer_AdsDefination::privacypolicy);
 }
 
 void Lacquer_AdsDefination::start() {

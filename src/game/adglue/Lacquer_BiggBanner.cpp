@@ -16,7 +16,10 @@ void Lacquer_BiggBanner::onEnable() {
 }
 
 void Lacquer_BiggBanner::StartAdPattern() {
-    if (ShowAdsLoading::beginInGameAd()) invoke("ShowInterstitial_Coroutine", ShowAdsLoading::kAdDelaySeconds);
+    if (ShowAdsLoading::beginInGameAd())
+        invoke("ShowInterstitial_Coroutine", ShowAdsLoading::kAdDelaySeconds);
 }
 
-void Lacquer_BiggBanner::ShowInterstitial_Coroutine() { ShowAdsLoading::finishInGameAd(AdPlacements::loadingPlacement()); }
+void Lacquer_BiggBanner::ShowInterstitial_Coroutine() {
+    ShowAdsLoading::finishInGameAd(AdPlacements::loadingPlacement());
+}

@@ -28,8 +28,10 @@ void Lacquer_DialogueBanner::onEnable() {
     lq::Application::setTargetFrameRate(kFrameRate);
     IsDialogueOpen = true;
     Ads::showBanner();
-    if (inFreeHand()) Ads::hideMrec();
-    else Ads::showMrec(monetization::BannerPosition::Top);
+    if (inFreeHand())
+        Ads::hideMrec();
+    else
+        Ads::showMrec(monetization::BannerPosition::Top);
 }
 
 void Lacquer_DialogueBanner::onDisable() {
@@ -43,7 +45,8 @@ void Lacquer_DialogueBanner::onDisable() {
 }
 
 void Lacquer_DialogueBanner::StartAdPattern() {
-    if (ShowAdsLoading::beginInGameAd()) invoke("ShowInterstitial_Coroutine", ShowAdsLoading::kAdDelaySeconds);
+    if (ShowAdsLoading::beginInGameAd())
+        invoke("ShowInterstitial_Coroutine", ShowAdsLoading::kAdDelaySeconds);
 }
 
 void Lacquer_DialogueBanner::ShowInterstitial_Coroutine() {

@@ -36,10 +36,13 @@ void reportLevel(bool completed) {
     const char* kind = special ? "Special Level " : "Match Level ";
     lq::log::info(kind + std::string(completed ? "Completed" : "Started") + nn);
     const std::string id = GameplayEvents::progressionId(special, nn);
-    if (completed) GameplayEvents::progressionComplete(id);
-    else GameplayEvents::progressionStart(id);
-    GameplayEvents::send(GameplayEvents::level(GameplayEvents::levelMode(special), nn,
-                                               completed ? GameplayEvents::kComplete : GameplayEvents::kStart));
+    if (completed)
+        GameplayEvents::progressionComplete(id);
+    else
+        GameplayEvents::progressionStart(id);
+    GameplayEvents::send(
+        GameplayEvents::level(GameplayEvents::levelMode(special), nn,
+                              completed ? GameplayEvents::kComplete : GameplayEvents::kStart));
 }
 
 }  // namespace
@@ -102,7 +105,9 @@ void Lacquer_GameEvents::SubmitEventsFingerFreeStlye(const std::string& EvenName
     GameplayEvents::design("freestyle_" + chooseFinger(EvenName));
 }
 
-void Lacquer_GameEvents::DesignEventWithStr(const std::string& Designevent) { GameplayEvents::design(Designevent); }
+void Lacquer_GameEvents::DesignEventWithStr(const std::string& Designevent) {
+    GameplayEvents::design(Designevent);
+}
 
 void Lacquer_GameEvents::DesignEventCompleteFun() { GameplayEvents::design(DesignEventComplete); }
 

@@ -27,7 +27,8 @@ struct Jokes {
 };
 
 namespace lq {
-template <> struct FieldCodec<Jokes> {
+template <>
+struct FieldCodec<Jokes> {
     static void read(const nlohmann::json& j, Jokes& v, FieldContext& c);
     static void remap(Jokes&, const ObjectRemap&) {}
 };

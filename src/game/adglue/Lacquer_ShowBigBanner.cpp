@@ -11,7 +11,8 @@ namespace {
 using monetization::MonetizationServices::Ads;
 constexpr float kMrecDelay = 0.2f;
 
-template <class F> void guarded(F f) {
+template <class F>
+void guarded(F f) {
     try {
         f();
     } catch (const std::exception& e) {
@@ -21,7 +22,8 @@ template <class F> void guarded(F f) {
 
 bool keepsBannerHidden() {
     const std::string scene = lq::SceneManager::activeSceneName();
-    return scene == SceneNames::kSpecialSelection || scene == SceneNames::kMatchingPlay || scene == SceneNames::kFreeHand;
+    return scene == SceneNames::kSpecialSelection || scene == SceneNames::kMatchingPlay ||
+           scene == SceneNames::kFreeHand;
 }
 }  // namespace
 

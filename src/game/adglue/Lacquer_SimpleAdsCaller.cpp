@@ -34,9 +34,10 @@ void Lacquer_SimpleAdsCaller::Banners() {
 }
 
 void Lacquer_SimpleAdsCaller::ShowAd() {
-    if (ShowAdsLoading::beginInGameAd()) invoke("ShowInterstitial_Coroutine", ShowAdsLoading::kAdDelaySeconds);
+    if (ShowAdsLoading::beginInGameAd())
+        invoke("ShowInterstitial_Coroutine", ShowAdsLoading::kAdDelaySeconds);
 }
 
 void Lacquer_SimpleAdsCaller::ShowInterstitial_Coroutine() {
-    ShowAdsLoading::finishInGameAd(std::string(AdPlacements::kInGameAd));
+    ShowAdsLoading::finishInGameAd(AdPlacements::kInGameAd);
 }

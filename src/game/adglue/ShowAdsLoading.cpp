@@ -25,9 +25,9 @@ bool ShowAdsLoading::beginInGameAd() {
     return true;
 }
 
-void ShowAdsLoading::finishInGameAd(const std::string& placement) {
+void ShowAdsLoading::finishInGameAd(std::string_view placement) {
     lq::log::info("1");
     if (instance) instance->Loading.setActive(false);
     lq::log::info("2");
-    monetization::MonetizationServices::Ads::showInterstitial(placement, nullptr);
+    monetization::MonetizationServices::Ads::showInterstitial(std::string(placement), nullptr);
 }

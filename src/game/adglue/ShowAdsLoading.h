@@ -9,6 +9,7 @@
 //
 // Scene fields: "Loading" (object). Handlers: "Close_Loading".
 #include <string>
+#include <string_view>
 
 #include "platform/component_type.h"
 #include "platform/ref.h"
@@ -32,7 +33,7 @@ public:
     static bool beginInGameAd();
     // Second half: logs "1", hides Loading (when there still is an overlay), logs "2", and
     // asks the ads facade for an interstitial under `placement`, without a callback.
-    static void finishInGameAd(const std::string& placement);
+    static void finishInGameAd(std::string_view placement);
 
     // Hides Loading when set.
     void Close_Loading();

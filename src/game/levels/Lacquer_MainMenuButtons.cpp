@@ -1,5 +1,6 @@
 #include "game/levels/Lacquer_MainMenuButtons.h"
 
+#include "game/adglue/AdPlacements.h"
 #include "game/levels/Lacquer_DialogueBaseClass.h"
 #include "game/levels/Lacquer_FadeSceneLoad.h"
 #include "game/levels/LinkSettings.h"
@@ -73,5 +74,5 @@ void Lacquer_MainMenuButtons::PrivacyPolicyLink() { lq::Application::openURL(Lin
 void Lacquer_MainMenuButtons::TermsOfUse() { lq::Application::openURL(LinkSettings::kTermsOfUse); }
 
 void Lacquer_MainMenuButtons::ShowInterstitial() {
-    Lacquer_GameManager::ShowInterstitial("exit_no_inter", nullptr);
+    Lacquer_GameManager::ShowInterstitial(std::string(AdPlacements::kExitNoInter), nullptr);
 }

@@ -92,7 +92,8 @@ void Lacquer_Play::sceneSwitchInput(const std::string& name) {
         lq::SceneManager::loadScene(name);
         return;
     }
-    if (name == SceneNames::kSpecialSelection) GameplayEvents::send(GameplayEvents::modeSelect(GameplayEvents::kSpecialMode));
+    if (name == SceneNames::kSpecialSelection)
+        GameplayEvents::send(GameplayEvents::modeSelect(GameplayEvents::kSpecialMode));
     Lacquer_FadeSceneLoad::fadeTo(name);
 }
 
@@ -136,8 +137,8 @@ void Lacquer_Play::FreeStyleHome(int t) {
     click();
     if (t == 2) Lacquer_FadeSceneLoad::routeTo(SceneNames::kScreenSelection);
     else if (t == 6) Lacquer_FadeSceneLoad::routeTo(SceneNames::kFreeHand);
-    GameplayEvents::send(
-        GameplayEvents::freeHand(gameObject().name() == "ReStart" ? GameplayEvents::kRestart : GameplayEvents::kBack));
+    const bool restart = gameObject().name() == "ReStart";
+    GameplayEvents::send(GameplayEvents::freeHand(restart ? GameplayEvents::kRestart : GameplayEvents::kBack));
 }
 
 void Lacquer_Play::RateUs() { lq::Application::openURL(LinkSettings::storePage()); }

@@ -196,8 +196,8 @@ lq::Routine Lacquer_AnimationFunctionCalling::capture() {
     const int w = textureToSave->width(), h = textureToSave->height();
     if (auto* frame = particals.transform().child(0).gameObject().getComponent<lq::Image>())
         frame->sprite = lq::Sprite::create(textureToSave, {0, 0, w, h}, {0.5f, 0.5f});
-    const std::uint8_t* storage = textureToSave->rgba8();
-    lq::CapturedImage photo{{storage, storage + static_cast<std::size_t>(w) * h * 4}, w, h, lq::PixelLayout::RGBA8};
+    // The capture is not drawn on again, so the photo thread reads it where it is.
+    lq::CapturedImage photo{{}, w, h, lq::PixelLayout::RGBA8, textureToSave};
     lq::PhotoAlbum::keep(freeHand ? "Free hand" : Lacquer_AppController::levelName, std::move(photo));
     GetPhoto();
 }

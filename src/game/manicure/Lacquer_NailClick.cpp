@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/adglue/Lacquer_GameEvents.h"
+#include "game/adglue/AdPlacements.h"
 #include "game/adglue/ShowAdsLoading.h"
 #include "game/levels/SceneNames.h"
 #include "game/manicure/Lacquer_FingersReference.h"
@@ -214,7 +215,9 @@ void Lacquer_NailClick::requestInGameAd() {
     if (ShowAdsLoading::beginInGameAd()) invoke("ShowInterstitial_Coroutine", kAdDelaySeconds);
 }
 
-void Lacquer_NailClick::ShowInterstitial_Coroutine() { ShowAdsLoading::finishInGameAd("InGameAd"); }
+void Lacquer_NailClick::ShowInterstitial_Coroutine() {
+    ShowAdsLoading::finishInGameAd(AdPlacements::kInGameAd);
+}
 
 void Lacquer_NailClick::ShowDoneBtn() {
     doneBtn.setActive(true);

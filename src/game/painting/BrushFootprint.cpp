@@ -5,6 +5,7 @@
 
 #include "game/painting/Rgba8.h"
 #include "game/state/Lacquer_AppController.h"
+#include "platform/drawing.h"
 #include "platform/log.h"
 
 namespace painting {
@@ -222,15 +223,20 @@ StepResult BrushFootprint::paintEach(lq::Texture2D& copy, const lq::Texture2D& s
     return result;
 }
 
-lq::Vec2 toCopyPixels(lq::Vec2 screenPoint, lq::Vec2 rectPositionMin, float screenWidth) {
-    return {Lacquer_AppController::getRWidth(screenPoint.x - rectPositionMin.x, screenWidth),
-            Lacquer_AppController::getRWidth(screenPoint.y - rectPositionMin.y, screenWidth)};
+float screenPixelsPerCopyPixel() {
+    constexpr float kReferencePixelsPerUnit = 100;
+    if (const lq::Camera* camera = lq::Camera::main()) return camera->pixelsPerUnit() / kReferencePixelsPerUnit;
+    return static_cast<float>(lq::Screen::width()) / Lacquer_AppController::kReferenceWidth;
 }
 
-lq::Vec2 copyOrigin(lq::Vec2 screenCentre, int width, int height, float screenWidth, float screenHeight) {
-    return {
-        screenCentre.x - Lacquer_AppController::getMWidth(static_cast<float>(width), screenWidth) * 0.5f,
-        screenCentre.y - Lacquer_AppController::getMHeight(static_cast<float>(height), screenHeight) * 0.5f};
+lq::Vec2 toCopyPixels(lq::Vec2 screenPoint, lq::Vec2 rectPositionMin, float pixelsPerCopyPixel) {
+    return {(screenPoint.x - rectPositionMin.x) / pixelsPerCopyPixel,
+            (screenPoint.y - rectPositionMin.y) / pixelsPerCopyPixel};
+}
+
+lq::Vec2 copyOrigin(lq::Vec2 screenCentre, int width, int height, float pixelsPerCopyPixel) {
+    return {screenCentre.x - static_cast<float>(width) * pixelsPerCopyPixel * 0.5f,
+            screenCentre.y - static_cast<float>(height) * pixelsPerCopyPixel * 0.5f};
 }
 
 }  // namespace painting

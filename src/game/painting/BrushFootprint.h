@@ -76,11 +76,17 @@ private:
     std::vector<int> colMap_, rowMap_;  // scratch: footprint column/row to copy column/row, -1 outside
 };
 
+// Screen pixels a reference pixel (a working-copy pixel) covers, as the main camera shows the
+// world at 100 reference pixels a unit: the width's share of 720 on a phone whose camera keeps
+// the reference width, the height's share of 1280 on a wider screen. Without a camera, the
+// width's share.
+float screenPixelsPerCopyPixel();
+
 // The brush centre in working-copy pixels for a screen point, given the copy's lower-left
-// corner on screen. Both axes use the width conversion: that is how the surfaces map.
-lq::Vec2 toCopyPixels(lq::Vec2 screenPoint, lq::Vec2 rectPositionMin, float screenWidth);
+// corner on screen and the screen pixels a copy pixel covers (the same on both axes).
+lq::Vec2 toCopyPixels(lq::Vec2 screenPoint, lq::Vec2 rectPositionMin, float pixelsPerCopyPixel);
 
 // Screen position of a width x height copy's lower-left corner, from its centre on screen.
-lq::Vec2 copyOrigin(lq::Vec2 screenCentre, int width, int height, float screenWidth, float screenHeight);
+lq::Vec2 copyOrigin(lq::Vec2 screenCentre, int width, int height, float pixelsPerCopyPixel);
 
 }  // namespace painting

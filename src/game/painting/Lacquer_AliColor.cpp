@@ -39,8 +39,7 @@ void Lacquer_AliColor::CreateDummySprite() {
     const auto centre = painting::screenOf(transform().position());
     if (!centre) return log_.missing("main camera", gameObject());
     rectPositionMin = painting::copyOrigin(
-        *centre, maskedSpriteTexture->width(), maskedSpriteTexture->height(),
-        static_cast<float>(lq::Screen::width()), static_cast<float>(lq::Screen::height()));
+        *centre, maskedSpriteTexture->width(), maskedSpriteTexture->height(), painting::screenPixelsPerCopyPixel());
 }
 
 void Lacquer_AliColor::EatIt(lq::Vec2 screen) {
@@ -49,7 +48,7 @@ void Lacquer_AliColor::EatIt(lq::Vec2 screen) {
     painting::BrushFootprint* footprint = footprint_.of(dummyTexture);
     if (!footprint) return log_.missing("brush footprint", gameObject());
     const lq::Vec2 at =
-        painting::toCopyPixels(screen, rectPositionMin, static_cast<float>(lq::Screen::width()));
+        painting::toCopyPixels(screen, rectPositionMin, painting::screenPixelsPerCopyPixel());
     footprint->paint(*maskedSpriteTexture, {}, at, painting::BrushMode::Colour, C);
     maskedSpriteTexture->apply();
 }

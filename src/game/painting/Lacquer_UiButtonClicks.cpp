@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/adglue/Lacquer_GameEvents.h"
+#include "game/adglue/AdPlacements.h"
 #include "game/adglue/ShowAdsLoading.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
 #include "game/manicure/Lacquer_Deco.h"
@@ -173,7 +174,9 @@ void Lacquer_UiButtonClicks::adRequest() {
     lq::log::info(gameObject().name());
 }
 
-void Lacquer_UiButtonClicks::ShowInterstitial_Coroutine() { ShowAdsLoading::finishInGameAd("InGameAd"); }
+void Lacquer_UiButtonClicks::ShowInterstitial_Coroutine() {
+    ShowAdsLoading::finishInGameAd(AdPlacements::kInGameAd);
+}
 
 painting::PaintSurface& Lacquer_UiButtonClicks::surfaceOn(lq::Transform t, const char* what) const {
     auto* surface = t.gameObject().getComponent<painting::PaintSurface>();

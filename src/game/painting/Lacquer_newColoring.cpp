@@ -42,8 +42,7 @@ void Lacquer_newColoring::CreateDummySprite() {
     if (!centre) return log_.missing("main camera", gameObject());
     transformPixelPosition = *centre;
     targetRectPosition_BottomLeft = painting::copyOrigin(
-        transformPixelPosition, originalSpriteTexture->width(), originalSpriteTexture->height(),
-        static_cast<float>(lq::Screen::width()), static_cast<float>(lq::Screen::height()));
+        transformPixelPosition, originalSpriteTexture->width(), originalSpriteTexture->height(), painting::screenPixelsPerCopyPixel());
 }
 
 void Lacquer_newColoring::FirstTime() {
@@ -62,7 +61,8 @@ void Lacquer_newColoring::PaintIt(lq::Vec2 screen) {
     const lq::Vec2 centre = transformPixelPosition, corner = targetRectPosition_BottomLeft;
     const float lx = (screen.x - centre.x) / s + centre.x - corner.x;
     const float ly = (screen.y - centre.y) / s + centre.y - corner.y;
-    const lq::Vec2 at{Lacquer_AppController::getRWidth(lx), Lacquer_AppController::getRHeight(ly)};
+    const float k = painting::screenPixelsPerCopyPixel();
+    const lq::Vec2 at{lx / k, ly / k};
     if (!isColor) pixelCount += stamp->stamp(*maskedSpriteTexture, *originalSpriteTexture, at);
     maskedSpriteTexture->apply();
 }

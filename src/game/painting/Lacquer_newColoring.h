@@ -20,7 +20,7 @@
 //   touch, no dialog (Lacquer_AppController::IsDialog), a moving phase and DRAG, a stamp at
 //   the finger when this surface's collider is under it.
 // - Stamp (PaintIt, screen pixels): the object's y scale undone around its screen position,
-//   then reference pixels (getRWidth across, getRHeight up) and painting::StampBrush rules;
+//   then copy pixels (painting::screenPixelsPerCopyPixel on both axes) and painting::StampBrush rules;
 //   one upload.
 // - Failures: a missing drawer or picture, camera, stamp, collider, working copy or sparkle
 //   object ends that step there with one warning per piece (painting::SurfaceLog); a finish

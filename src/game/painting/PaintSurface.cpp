@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/adglue/Lacquer_GameEvents.h"
+#include "game/adglue/AdPlacements.h"
 #include "game/adglue/ShowAdsLoading.h"
 #include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/painting/WorkingCopy.h"
@@ -122,8 +123,7 @@ void PaintSurface::CreateDummySprite() {
 
         const lq::Vec3 centre = mainCamera().worldToScreenPoint(transform().position());
         rectPositionMin =
-            copyOrigin({centre.x, centre.y}, maskedSpriteTexture->width(), maskedSpriteTexture->height(),
-                       static_cast<float>(lq::Screen::width()), static_cast<float>(lq::Screen::height()));
+            copyOrigin({centre.x, centre.y}, maskedSpriteTexture->width(), maskedSpriteTexture->height(), screenPixelsPerCopyPixel());
     });
 }
 
@@ -216,7 +216,7 @@ void PaintSurface::finishOnStop() {
     if (ShowAdsLoading::beginInGameAd()) invoke("ShowInterstitial_Coroutine", kAdDelaySeconds);
 }
 
-void PaintSurface::ShowInterstitial_Coroutine() { ShowAdsLoading::finishInGameAd("InGameAd"); }
+void PaintSurface::ShowInterstitial_Coroutine() { ShowAdsLoading::finishInGameAd(AdPlacements::kInGameAd); }
 
 void PaintSurface::press(const Pointer& p) {
     if (Lacquer_Utility::isClicked_2D(burshDrag) || p.mouseDown) grab(toWorld(p.screen));
@@ -336,7 +336,7 @@ void PaintSurface::EatIt(float X, float Y) {
         const lq::Texture2D* source = originalSpriteTexture.get();
         if (!source && (mode == BrushMode::Glitter || mode == BrushMode::Pattern))
             fail("no texture to paint from");
-        const lq::Vec2 at = toCopyPixels({X, Y}, rectPositionMin, static_cast<float>(lq::Screen::width()));
+        const lq::Vec2 at = toCopyPixels({X, Y}, rectPositionMin, screenPixelsPerCopyPixel());
         footprint();
         const StepResult step =
             footprint_.paint(*copy, source ? *source : kNoSource, at, mode, paintColour());

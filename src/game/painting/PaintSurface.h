@@ -81,7 +81,7 @@ public:
     void NullWork();
     void BrushFalse();
     void BurshDelay();
-    // The in-game interstitial's delayed half (ShowAdsLoading::finishInGameAd("InGameAd")).
+    // The in-game interstitial's delayed half (ShowAdsLoading::finishInGameAd with AdPlacements::kInGameAd).
     void ShowInterstitial_Coroutine();
 
     // Scene.

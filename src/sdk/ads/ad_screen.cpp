@@ -52,11 +52,16 @@ State& state() {
 const Color kInk{0.13f, 0.14f, 0.18f, 1}, kPaper{0.98f, 0.97f, 0.94f, 1}, kBadge{1.0f, 0.76f, 0.18f, 1},
     kNight{0.10f, 0.12f, 0.20f, 1}, kMist{0.78f, 0.82f, 0.92f, 1}, kWhite{1, 1, 1, 1};
 
+// One row of the colour, copied into each row of the rectangle: a full-screen ad repaints its
+// whole picture every second of its countdown, in a frame of the game.
 void fill(Texture2D& t, RectI r, Color c) {
     const uint8_t px[4] = {uint8_t(c.r * 255), uint8_t(c.g * 255), uint8_t(c.b * 255), 255};
+    const int x0 = std::max(0, r.x), x1 = std::min(t.width(), r.x + r.width);
+    if (x1 <= x0) return;
+    std::vector<uint8_t> row(size_t(x1 - x0) * 4);
+    for (size_t i = 0; i < row.size(); i += 4) std::copy(px, px + 4, row.data() + i);
     for (int y = std::max(0, r.y); y < std::min(t.height(), r.y + r.height); ++y)
-        for (int x = std::max(0, r.x); x < std::min(t.width(), r.x + r.width); ++x)
-            std::copy(px, px + 4, t.rgba8() + (size_t(y) * t.width() + x) * 4);
+        std::copy(row.begin(), row.end(), t.rgba8() + (size_t(y) * t.width() + x0) * 4);
 }
 
 void frame(Texture2D& t, RectI r, int thickness, Color c) {
@@ -264,7 +269,8 @@ private:
         Cached& c = textures_[full.id];
         const FullLook look{secondsLeft(full)};
         if (c.look != look || c.texture.width() != Screen::width() || c.texture.height() != Screen::height()) {
-            c.texture.create(Screen::width(), Screen::height());
+            if (c.texture.width() != Screen::width() || c.texture.height() != Screen::height())
+                c.texture.create(Screen::width(), Screen::height());
             paintFull(drawing.fonts(), c.texture, full.ad, look, screenScale());
             c.texture.apply();
             c.look = look;

@@ -96,9 +96,15 @@ bool Worker::settle() {
 }
 
 void Worker::wake() {
-    // Taking the lock orders the wake after a worker's look at the clock.
-    { std::lock_guard lock(mutex_); }
-    wake_.notify_all();
+    // Taking the lock orders the wake after a worker's look at the clock. Only a worker with a
+    // job now due is woken: the clock is published every frame, and waking idle workers that
+    // often would cost more than the frame.
+    bool due = false;
+    {
+        std::lock_guard lock(mutex_);
+        due = !jobs_.empty() && jobs_.begin()->first <= SdkClock::now();
+    }
+    if (due) wake_.notify_all();
 }
 
 void Worker::post(std::chrono::milliseconds delay, std::function<void()> job) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "Probe.h"
 #include "platform/resources.h"
@@ -172,6 +174,50 @@ TEST(Hierarchy, FindAndComponentLookups) {
     a.transform().setParent(b.transform());
     EXPECT_TRUE(capture.contains("cannot become a child of its own descendant"));
     EXPECT_TRUE(b.transform().parent() == a.transform());
+}
+
+// Type look-ups are remembered between changes: after each change to the trees they list
+// what a fresh walk would, in tree order.
+TEST(Hierarchy, TypeLookupsFollowEveryChangeOfTheTrees) {
+    EngineFixture f;
+    GameObject a = GameObject::create("a"), b = GameObject::create("b"), c = GameObject::create("c");
+    a.addComponent<Echo>();
+    b.addComponent<Echo>();
+    auto owners = [](bool includeInactive) {
+        std::string names;
+        for (Echo* e : findObjectsOfType<Echo>(includeInactive)) names += e->gameObject().name();
+        return names;
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> change;
+        const char* active;  // owners of the Echo components found, in order
+        const char* all;     // the same with inactive objects
+    };
+    const Change changes[] = {
+        {"none", [] {}, "ab", "ab"},
+        {"a component added", [&] { c.addComponent<Echo>(); }, "abc", "abc"},
+        {"an object deactivated", [&] { b.setActive(false); }, "ac", "abc"},
+        {"its parent activates nothing", [&] { b.transform().setParent(c.transform()); }, "ac", "acb"},
+        {"activated again under its parent", [&] { b.setActive(true); }, "acb", "acb"},
+        {"the parent deactivated", [&] { c.setActive(false); }, "a", "acb"},
+        {"siblings reordered", [&] { c.transform().setSiblingIndex(0); }, "a", "cba"},
+        {"a copy instantiated", [&] { GameObject::instantiate(a).setName("d"); }, "ad", "cbad"},
+        {"a component destroyed", [&] {
+             GameObject::destroy(a.getComponent<Echo>());
+             f.engine.step();
+         }, "d", "cbd"},
+        {"an object destroyed", [&] {
+             GameObject::destroy(c);
+             f.engine.step();
+         }, "d", "d"},
+    };
+    for (const Change& step : changes) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(owners(false), step.active);
+        EXPECT_EQ(owners(true), step.all);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 
 #include "../temp_dir.h"
@@ -75,6 +76,24 @@ TEST_F(PhotosThreaded, KeptPhotosAreWholePngsListedNewestFirst) {
     Photos::writePng((dir.path() / "cache" / "shared img.png").string(), image(4, 4, 9));
     Photos::flush();
     EXPECT_EQ(loadPngFile((dir.path() / "cache" / "shared img.png").string()).width(), 4);
+}
+
+// The photo taken from the game's capture: the photo thread reads the texture itself, which
+// the frame thread keeps showing meanwhile.
+TEST_F(PhotosThreaded, APhotoOfATextureIsReadWhereItIs) {
+    auto shot = std::make_shared<Texture2D>(6, 4, TextureFormat::RGBA32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) shot->setPixel(x, y, {x < 3 ? 1.0f : 0.0f, 0, y / 3.0f, 1});
+    PhotoAlbum::keep("01 puppy", {{}, 6, 4, PixelLayout::RGBA8, shot});
+    Photos::flush();
+    const std::vector<AlbumPhoto> photos = PhotoAlbum::photos();
+    ASSERT_EQ(photos.size(), 1u);
+    const Texture2D kept = PhotoAlbum::load(photos[0]);
+    ASSERT_EQ(kept.width(), 6);
+    EXPECT_EQ(kept.getPixel(1, 3).r, 1.0f);
+    EXPECT_EQ(kept.getPixel(4, 3).r, 0.0f);
+    EXPECT_EQ(kept.getPixel(4, 3).b, 1.0f) << "rows keep their order";
+    EXPECT_EQ(kept.getPixel(4, 0).b, 0.0f);
 }
 
 // What a kill in the middle of a write leaves, a photo deleted by hand, a damaged index.

@@ -1,10 +1,11 @@
 #pragma once
-// The game's engine (GameFixture) with the ad glue's statics as a fresh launch has them,
-// and a clock: run(seconds) steps whole 1/60 s frames of game time.
+// The game's engine (GameFixture) with tweens, the ad glue's statics as a fresh launch has
+// them, and a clock: run(seconds) steps whole 1/60 s frames of game time.
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/tween/Tweens.h"
 #include "game/adglue/AdConstants.h"
 #include "game/adglue/AdsTimerAndCallBack.h"
 #include "game/adglue/FirebaseInitialize.h"
@@ -12,15 +13,18 @@
 #include "game/adglue/Lacquer_AdTimerIndicationScript.h"
 #include "game/adglue/Lacquer_DialogueBanner.h"
 #include "game/adglue/ShowAdsLoading.h"
+#include "game/state/GameFixture.h"
 #include "monetization/ads/ads_manager.h"
 #include "monetization/monetization_services.h"
-#include "game/state/GameFixture.h"
 #include "platform/time.h"
 
 namespace lq::test {
 
 struct AdGlueFixture : GameFixture {
-    AdGlueFixture() { freshGlue(); }
+    AdGlueFixture() {
+        engine::installTweens(engine);
+        freshGlue();
+    }
     ~AdGlueFixture() override { freshGlue(); }
 
     static void freshGlue() {

@@ -44,7 +44,8 @@ struct IdleAd : AdGlueFixture {
     struct Touch {
         double down, up;
     };
-    void play(double seconds, const std::vector<Touch>& touches = {}, const std::function<void(double)>& each = {}) {
+    void play(double seconds, const std::vector<Touch>& touches = {},
+              const std::function<void(double)>& each = {}) {
         const double start = Time::time();
         while (Time::time() - start < seconds) {
             const double t = Time::time() - start;

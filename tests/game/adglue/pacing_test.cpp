@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AdGlueFixture.h"
+#include "game/adglue/Lacquer_SimpleAdsCaller.h"
 #include "game/state/Lacquer_GameManager.h"
 #include "platform/log.h"
 
@@ -36,8 +37,10 @@ TEST_F(Pacing, TheDeadlineThatCountsIsTheFirstAdsUntilTheFirstAdIsMarkedShown) {
         double deadline;
     };
     AdsTimerAndCallBack& table = pacingTable();
-    for (const Row& row : {Row{2, 5, false, 2}, Row{5, 2, false, 5}, Row{2, 5, true, 5}, Row{5, 2, true, 2}}) {
-        SCOPED_TRACE(testing::Message() << row.firstAd << "/" << row.regular << (row.firstShown ? " shown" : ""));
+    for (const Row& row :
+         {Row{2, 5, false, 2}, Row{5, 2, false, 5}, Row{2, 5, true, 5}, Row{5, 2, true, 2}}) {
+        SCOPED_TRACE(testing::Message()
+                     << row.firstAd << "/" << row.regular << (row.firstShown ? " shown" : ""));
         table.SetInterstitialDelay(GameType::Bramble, row.firstAd, row.regular, false);
         if (row.firstShown) table.SetInterstitialFirstAdsWatchedStatus(GameType::Bramble);
         table.ExtendInterstitialTime(GameType::Bramble);
@@ -78,9 +81,10 @@ TEST_F(Pacing, EveryPushBackShutsTheGateForTheFirstAdDelay) {
     monetization::AdsManager::extendInterstitialTime();
     run(31);
     ASSERT_TRUE(open_());
-    for (const Row& row : {Row{"facade", &monetization::AdsManager::extendInterstitialTime, 30},
-                           Row{"remote read", &FirebaseInitialize::GetRemoteData, 45},
-                           Row{"facade after the read", &monetization::AdsManager::extendInterstitialTime, 45}}) {
+    for (const Row& row :
+         {Row{"facade", &monetization::AdsManager::extendInterstitialTime, 30},
+          Row{"remote read", &FirebaseInitialize::GetRemoteData, 45},
+          Row{"facade after the read", &monetization::AdsManager::extendInterstitialTime, 45}}) {
         SCOPED_TRACE(row.what);
         row.pushBack();
         EXPECT_FALSE(open_());
@@ -139,6 +143,27 @@ TEST_F(Pacing, ThePatternShowsTheOverlayForASecondThenAsksWithItsPlacement) {
     AdsTimerAndCallBack::Instance->SetInterstitialDelay(GameType::Bramble, 60, 60, false);
     AdsTimerAndCallBack::Instance->ExtendInterstitialTime(GameType::Bramble);
     EXPECT_FALSE(ShowAdsLoading::beginInGameAd()) << "gate shut";
+    EXPECT_FALSE(loading.activeSelf());
+}
+
+// The app covered during the overlay's second (an ad or another app in front): the game holds
+// still, and the request comes once a second of game time has passed after its return.
+TEST_F(Pacing, TheOverlaysSecondIsGameTimeAndWaitsOutTheAppBeingCovered) {
+    GameObject loading = openInterstitialGate();
+    run(0.1);
+    auto* caller = GameObject::create("Banners").addComponent<Lacquer_SimpleAdsCaller>();
+    engine.step();
+    caller->ShowAd();
+    run(0.5);
+    engine.setSuspended(true);
+    run(5);
+    engine.setSuspended(false);
+    EXPECT_TRUE(loading.activeSelf());
+    EXPECT_TRUE(placements().empty());
+    run(0.45);
+    EXPECT_TRUE(placements().empty());
+    run(0.1);
+    EXPECT_EQ(placements(), std::vector<std::string>{"InGameAd"});
     EXPECT_FALSE(loading.activeSelf());
 }
 

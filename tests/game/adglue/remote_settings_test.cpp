@@ -84,7 +84,8 @@ TEST_F(RemoteSettingsThreaded, OutOfRangeOrMistypedValuesFallBackToTheDefaultsWi
     for (const log::Line& line : capture.lines())
         warnings += line.level == LogLevel::Warning && line.text.starts_with("FirebaseInitialize: remote ");
     EXPECT_EQ(warnings, 4);
-    EXPECT_TRUE(capture.contains("FirebaseInitialize: remote IdleScreenADThreshold = 0 is out of range; using 30"));
+    EXPECT_TRUE(
+        capture.contains("FirebaseInitialize: remote IdleScreenADThreshold = 0 is out of range; using 30"));
     EXPECT_TRUE(capture.contains("RemoteValue of key 'AdmobAppOpen' failed!"));
 }
 

@@ -4,17 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "../state/GameFixture.h"
+#include "engine/core/World.h"
 #include "engine/device/DeviceSettings.h"
 #include "engine/particles/Particles.h"
 #include "engine/photos/Photos.h"
 #include "engine/tween/Tweens.h"
 #include "game/completion/Lacquer_CompleteDesignShow.h"
+#include "game/completion/Lacquer_HideOnLevelComplete.h"
 #include "game/completion/Lacquer_MainShare.h"
 #include "game/completion/Lacquer_MatchComplete.h"
+#include "game/levels/Lacquer_LevelEndCoins.h"
 #include "game/levels/Lacquer_RateManager.h"
+#include "game/manicure/Lacquer_AnimationFunctionCalling.h"
+#include "platform/button.h"
 #include "game/state/SavedKeys.h"
 #include "platform/animation.h"
 #include "platform/drawing.h"
@@ -244,6 +250,50 @@ TEST_F(Completion, AShareHandsTheScreenToTheSheetAndGoesOnOrStaysWhenItFails) {
         run(1);
         EXPECT_EQ(Lacquer_AppController::levelName, fails ? "01 puppy" : "02 gradienttwo");
         EXPECT_EQ(PlayerPrefs::getInt(SavedKeys::kLevelName1), fails ? 1 : 2);
+    }
+}
+
+// The coins are one way on from the share panel, never over the photo: completing opens
+// nothing and takes the corner buttons away, the share panel hides "SceneComplete" with the coin panel in it when it starts,
+// and only its way on without sharing brings the coins, drawn over everything else.
+TEST_F(Completion, TheCoinPanelComesAfterThePhotoOnTheWayOnWithoutSharing) {
+    struct Case {
+        const char* name;
+        std::function<void(Lacquer_MainShare&)> choose;
+        bool coins;
+    };
+    for (const Case& c : {Case{"way on without sharing", [](Lacquer_MainShare& p) { p.sprite(true); }, true},
+                          Case{"share", [](Lacquer_MainShare& p) { p.ShareClick(); }, false}}) {
+        SCOPED_TRACE(c.name);
+        open("Lacquer_05 MatchingPlay");
+        Lacquer_AppController::levelName = "01 puppy";
+        GameObject sceneComplete = GameObject::create("SceneComplete");
+        GameObject coinPanel = child(sceneComplete, "LevelEnd", false);
+        sceneComplete.addComponent<Lacquer_LevelEndCoins>()->panel = coinPanel;
+        GameObject corner = GameObject::create("Corner");
+        corner.addComponent<Lacquer_HideOnLevelComplete>();
+        GameObject canvas = GameObject::create("Hand");
+        canvas.addComponent<Canvas>();
+        GameObject shareRoot = child(canvas, "SharePanelRoot", false);
+        GameObject sharePanel = child(shareRoot, "SharePanel");
+        auto* share = sharePanel.addComponent<Lacquer_MainShare>();
+        engine.step();
+
+        Lacquer_MatchComplete::levelCompleted.raise();
+        run(6);
+        EXPECT_FALSE(coinPanel.activeInHierarchy()) << "the finished hand and the photo come first";
+        EXPECT_FALSE(corner.activeSelf()) << "nor are the home and skip buttons in the photo";
+        shareRoot.setActive(true);  // the photo is shown
+        engine.step();
+        EXPECT_FALSE(sceneComplete.activeSelf());
+        c.choose(*share);
+        run(0.2f);
+        EXPECT_EQ(coinPanel.activeInHierarchy(), c.coins);
+        if (c.coins) {
+            EXPECT_EQ(sceneComplete.transform().siblingIndex(),
+                      static_cast<int>(engine.world().roots(engine::Space::Scene).size()) - 1)
+                << "the coins draw over the share panel";
+        }
     }
 }
 

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "app/component_types.h"
+#include "engine/Engine.h"
+#include "engine/draw/Drawing.h"
 #include "game/painting/BrushFootprint.h"
+#include "platform/drawing.h"
 #include "game/painting/pixels.h"
 #include "platform/log.h"
 #include "platform/rect.h"
@@ -246,15 +250,37 @@ TEST(BrushFootprint, LeavesACopyWithoutAlphaAlone) {
     EXPECT_TRUE(capture.contains("no alpha channel"));
 }
 
-TEST(BrushMapping, UsesTheWidthConversionOnBothAxes) {
-    // 1080 x 1920 screen: 1.5 screen pixels a reference pixel, on both axes.
-    const lq::Vec2 origin = copyOrigin({540.0f, 960.0f}, 200, 100, 1080.0f, 1920.0f);
+TEST(BrushMapping, OneScaleOnBothAxes) {
+    // 1.5 screen pixels a copy pixel (a 1080-pixel-wide phone), on both axes.
+    const lq::Vec2 origin = copyOrigin({540.0f, 960.0f}, 200, 100, 1.5f);
     EXPECT_EQ(origin.x, 390.0f);
     EXPECT_EQ(origin.y, 885.0f);
-    // A 1080 x 2160 screen: the height conversion would give 10 / 2160 * 1280, not 10 / 1.5.
-    const lq::Vec2 p = toCopyPixels({405.0f, 910.0f}, {390.0f, 900.0f}, 1080.0f);
+    // On a 1080 x 2160 screen the height's share would give 10 / 2160 * 1280, not 10 / 1.5.
+    const lq::Vec2 p = toCopyPixels({405.0f, 910.0f}, {390.0f, 900.0f}, 1.5f);
     EXPECT_FLOAT_EQ(p.x, 10.0f);
     EXPECT_FLOAT_EQ(p.y, 10.0f / 1.5f);
+}
+
+// A copy pixel covers what a reference pixel covers as the camera shows it: on a tall phone the
+// camera keeps the reference width, on a tablet the reference height, so the brush lands where
+// the nail is drawn on every screen shape.
+TEST(BrushMapping, FollowsTheCameraOnEveryScreenShape) {
+    const struct {
+        int width, height;
+        float orthographicSize, expected;
+    } cases[] = {
+        {720, 1280, 6.4f, 1.0f},
+        {1080, 2340, 7.8f, 1.5f},   // width kept: 7.2 units across
+        {1536, 2048, 6.4f, 1.6f},   // height kept: 12.8 units up
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        lq::engine::Engine engine;
+        lq::app::registerComponentTypes(engine.registry());
+        lq::engine::installDrawing(engine, c.width, c.height);
+        lq::GameObject::create("Camera").addComponent<lq::Camera>()->orthographicSize = c.orthographicSize;
+        EXPECT_FLOAT_EQ(screenPixelsPerCopyPixel(), c.expected);
+    }
 }
 
 }  // namespace

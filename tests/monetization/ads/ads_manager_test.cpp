@@ -159,6 +159,37 @@ TEST_F(AdsThreaded, NoRewardedAdReadyIsAToastAndNoReward) {
     EXPECT_TRUE(log_.contains("toast: Video Ad not Available!"));
 }
 
+// A rewarded video asked for while an interstitial is up cannot show: nothing is paid, and
+// the unit gets a fresh ad, MAX's when next asked (its unit loads on demand), AdMob's at once.
+TEST_F(AdsThreaded, ARewardedAdAskedForOverAnInterstitialPaysNothingAndItsUnitRecovers) {
+    for (const std::string network : {"applovin", "admob"}) {
+        SCOPED_TRACE(network);
+        TearDown();
+        SetUp();
+        const bool admob = network == "admob";
+        if (admob) set("applovin.ready", "false");
+        set(network + ".closeAfter", "2");
+        startAds();
+        ASSERT_TRUE(loaded(network.c_str(), "rewarded"));
+        seconds(10.5);
+        int paid = 0;
+        AdsManager::showInterstitial("level_end", [] {});
+        ASSERT_TRUE(until([] { return lq::sdk::ads::AdScreen::fullScreenUp(); }, 2));
+        AdsManager::showRewarded("coins", [&] { ++paid; });
+        const std::string failed = admob ? R"("callback":"onAdFullScreenContentFailed","format":"rewarded")"
+                                         : R"("callback":"OnAdDisplayFailedEvent","format":"rewarded")";
+        ASSERT_TRUE(until([&] { return recorded(network.c_str(), failed); }, 2));
+        ASSERT_TRUE(until([] { return !lq::sdk::ads::AdScreen::fullScreenUp(); }, 5));
+        if (!admob) AdsManager::showRewarded("coins", [&] { ++paid; });  // not available; it loads
+        const std::string answered = admob ? R"("callback":"load","format":"rewarded")"
+                                           : R"("callback":"OnAdLoadedEvent","format":"rewarded")";
+        ASSERT_TRUE(until([&] { return count(network.c_str(), answered) == 2; }, 3)) << "a fresh ad";
+        EXPECT_EQ(paid, 0);
+        AdsManager::showRewarded("coins", [&] { ++paid; });
+        EXPECT_TRUE(until([&] { return paid == 1; }, 5));
+    }
+}
+
 TEST_F(AdsThreaded, TheTestScreenCountsEachRewardAndDropsOneForAScreenThatHasGone) {
     set("applovin.rewardDelay", "0.3");
     set("applovin.reward", "afterClose");
@@ -208,12 +239,21 @@ TEST_F(AdsThreaded, TheCollapsibleBannerHandsOverToTheMaxBanner) {
         AdUnitsConfiguration config = units();
         config.BannerSettings.BannerPosition = BannerPosition::BottomLeft;
         startAds(config);
+        // The collapsible banner is AdMob's: asked for before AdMob is up, the banner is MAX's.
+        if (c.sessions > 1) {
+            ASSERT_TRUE(loaded("admob", "interstitial"));
+        }
         MonetizationServices::Ads::showBanner();
         MonetizationServices::Ads::showBanner();  // before the AdMob ad arrived: no second request
         if (c.admobFirst) {
             ASSERT_TRUE(until([] { return visible("admob-banner"); }, 2));
-            frames(3);  // the AdMob unit hands its arrival on from the SDK's thread
-            EXPECT_EQ(visible("max-banner"), !c.collapsible) << "hidden while the collapsible ad is up";
+            // The AdMob unit hands its arrival on from the SDK's thread.
+            if (c.collapsible) {
+                frames(3);
+                EXPECT_FALSE(visible("max-banner")) << "hidden while the collapsible ad is up";
+            } else {
+                EXPECT_TRUE(until([] { return visible("max-banner"); }, 2)) << "up beside a banner that does not collapse";
+            }
         }
         EXPECT_TRUE(until([] { return visible("max-banner") && !visible("admob-banner"); }, 6));
         EXPECT_EQ(count("admob", R"("call":"createBannerView")"), c.sessions > 1 ? 1 : 0);

@@ -91,6 +91,22 @@ TEST_F(Analytics, RevenueGoesToEveryNetworkOnceStarted) {
     }
 }
 
+TEST_F(Analytics, AdjustStartsWithTheAssetsTokenAndHandsItsAttributionToAppMetrica) {
+    AppMetricaAnalyticsNetwork::activate();
+    start();
+    const auto init = calls("adjust", "initSdk");
+    ASSERT_EQ(init.size(), 1u);
+    EXPECT_EQ(init[0]["appToken"], "q9k2x7v4m1hc");
+    EXPECT_EQ(init[0]["environment"], "sandbox");
+    EXPECT_EQ(init[0]["logLevel"], "Info");
+    ASSERT_TRUE(until([] { return called("appmetrica", "reportExternalAttribution"); }, 2));
+    const auto attribution = calls("appmetrica", "reportExternalAttribution")[0];
+    EXPECT_EQ(attribution["source"], "adjust");
+    EXPECT_EQ(nlohmann::json::parse(attribution["json"].get<std::string>())["network"], "Organic");
+    EXPECT_FALSE(attribution.contains("dropped"));
+    EXPECT_FALSE(log_.contains("q9k2x7v4m1hc")) << "the token stays out of the log";
+}
+
 TEST_F(Analytics, WhileFirebaseIsDownRevenueSkipsItAndTheCampaign) {
     lq::firebase::resetFirebaseAnalytics({lq::firebase::DependencyStatus::UnavailableMissing, {}});
     MonetizationRunner::create();

@@ -140,6 +140,25 @@ TEST_F(ConsentFlowThreaded, TheFormPausesAndMutesTheGameUntilItIsAnswered) {
     }
 }
 
+// The form, once up, is answered and stored whole even when the phone has gone offline.
+TEST_F(ConsentFlowThreaded, GoingOfflineWithTheFormUpStillStoresTheWholeAnswer) {
+    lq::ump::resetUmp(quick());
+    std::string outcome;
+    ConsentManager::UMP().initialize({}, [&](const std::string& m) { outcome = m; });
+    ASSERT_TRUE(until([] { return lq::ump::formOnScreen(); }, 2));
+    frame();
+    lq::engine::deviceSettings().reachability = lq::NetworkReachability::NotReachable;
+    frame();
+    lq::GameObject::find("ConsentForm(Clone)").getComponent<lq::ump::UmpConsentForm>()->DoNotConsent();
+    ASSERT_TRUE(until([&] { return !outcome.empty(); }, 2));
+    EXPECT_EQ(outcome, "Obtained Successfully");
+    EXPECT_EQ(lq::PlayerPrefs::getString("IABTCF_PurposeConsents"), "00000000000");
+    EXPECT_TRUE(lq::PlayerPrefs::hasKey("IABTCF_TCString"));
+    EXPECT_FALSE(PersonalizedAds.get());
+    EXPECT_TRUE(HasUserConsent.get());
+    EXPECT_EQ(lq::Time::timeScale(), 1) << "the game's clock is given back";
+}
+
 TEST_F(ConsentFlowThreaded, ManagedChoicesConsentToTheSwitchedPurposesOnly) {
     lq::ump::resetUmp(quick());
 

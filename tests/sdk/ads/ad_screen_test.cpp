@@ -94,7 +94,9 @@ TEST_F(AdScreenTest, AViewIsSeenButNotInTheGamesOwnCapture) {
     EXPECT_EQ(at(360, 640), kPaper);
     const auto game = Screen::readPixels({360, 640, 1, 1}, TextureFormat::RGB24);
     EXPECT_NE((Rgb{game[0], game[1], game[2]}), kPaper);
-    const Texture2D capture = Screen::capture();
+    Texture2D capture = Screen::capture();
+    const std::uint8_t* captured = capture.rgba8() + (640 * 720 + 360) * 4;
+    EXPECT_EQ((Rgb{captured[0], captured[1], captured[2]}), (Rgb{game[0], game[1], game[2]}));
     const auto gameAgain = Screen::readPixels({360, 640, 1, 1}, TextureFormat::RGB24);
     EXPECT_EQ(game, gameAgain);
     EXPECT_EQ(at(360, 640), kPaper) << "the player's frame is left as it was";

@@ -71,14 +71,17 @@ TEST(WorkerThreaded, WithoutFramesJobsRunInWallClockOrder) {
 TEST(WorkerThreaded, CancelAllDropsWhatIsPendingAndWhatTheRunningJobPosts) {
     SdkClock::undrive();
     Worker worker;
-    std::atomic<bool> started{false}, postedRan{false}, waitingRan{false}, laterRan{false};
+    std::atomic<bool> started{false}, cancelling{false}, postedRan{false}, waitingRan{false}, laterRan{false};
     worker.post({}, [&] {
         started = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Still running well after cancelAll() was called, however busy the machine.
+        waitFor(cancelling, std::chrono::seconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         worker.post({}, [&] { postedRan = true; });
     });
     worker.post({}, [&] { waitingRan = true; });
     ASSERT_TRUE(waitFor(started, std::chrono::seconds(2)));
+    cancelling = true;
     worker.cancelAll();
     worker.post({}, [&] { laterRan = true; });
     ASSERT_TRUE(waitFor(laterRan, std::chrono::seconds(2)));
@@ -91,13 +94,15 @@ TEST(WorkerThreaded, CancelAllDropsWhatIsPendingAndWhatTheRunningJobPosts) {
 TEST(WorkerThreaded, StopAllLeavesNothingToRunAndAPostStartsAgain) {
     SdkClock::undrive();
     Worker busy, other;
-    std::atomic<bool> started{false}, handedOn{false}, again{false};
+    std::atomic<bool> started{false}, stopping{false}, handedOn{false}, again{false};
     busy.post({}, [&] {
         started = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        waitFor(stopping, std::chrono::seconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         other.post({}, [&] { handedOn = true; });
     });
     ASSERT_TRUE(waitFor(started, std::chrono::seconds(2)));
+    stopping = true;
     Worker::stopAll();
     other.post({}, [&] { again = true; });
     ASSERT_TRUE(waitFor(again, std::chrono::seconds(2)));

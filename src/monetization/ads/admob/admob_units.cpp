@@ -83,6 +83,11 @@ void AdmobInterstitial::loadInterstitial() {
                                         raise(AdsManager::OnFullScreenAdHide);
                                         onInterComplete.fire();
                                     };
+                                    // A spent ad can never show again: without a fresh one
+                                    // the unit would serve nothing more in the run.
+                                    events.onAdFullScreenContentFailed = [this](const admob::AdError&) {
+                                        loadInterstitial();
+                                    };
                                     ad->setEvents(std::move(events));
                                     interstitialAd.exchange(std::move(ad));
                                 });
@@ -121,6 +126,9 @@ void AdmobRewarded::loadRewarded() {
                                     raise(AdsManager::OnFullScreenAdHide);
                                     raise(AdsManager::RewardAdClosed);
                                     loadRewarded();
+                                };
+                                events.onAdFullScreenContentFailed = [this](const admob::AdError&) {
+                                    loadRewarded();  // as the interstitial: a spent ad never shows
                                 };
                                 ad->setEvents(std::move(events));
                                 rewardedAd.exchange(std::move(ad));
