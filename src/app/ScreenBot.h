@@ -51,7 +51,7 @@ public:
 private:
     bool noteScreen();
     Progress act();
-    bool tapWhenShown(GameObject target, double settle = 1.0);
+    bool tapWhenShown(GameObject target, double settle = 1.0, bool overAFade = false);
     GameObject levelCard() const;
     bool tapCard(GameObject card);
     Progress playLevel();
