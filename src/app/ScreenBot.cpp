@@ -95,8 +95,8 @@ bool ScreenBot::noteScreen() {
     return finished;
 }
 
-bool ScreenBot::tapWhenShown(GameObject target, double settle, bool overAFade) {
-    if (!target || !target.activeInHierarchy() || (!overAFade && Lacquer_FadeSceneLoad::isLoading())) {
+bool ScreenBot::tapWhenShown(GameObject target, double settle, Over over) {
+    if (!target || !target.activeInHierarchy() || (over == Over::Game && Lacquer_FadeSceneLoad::isLoading())) {
         shown_ = {};
         return false;
     }
@@ -167,10 +167,8 @@ Progress ScreenBot::playLevel() {
 // Waits and the stuck check run on real time: the game's clock stops while a consent form or
 // a full-screen ad covers it.
 Progress ScreenBot::act() {
-    // The consent form may come up during a scene's fade, whose clock it stops: it is answered
-    // over the fade, or the fade never ends.
     if (const GameObject consent = named("ConsentButton"); consent && consent.activeInHierarchy()) {
-        tapWhenShown(consent, 1.0, true);
+        tapWhenShown(consent, 1.0, Over::Sdk);
         return Progress::Running;
     }
     if (screen_ == SceneNames::kMatchingPlay) return playLevel();

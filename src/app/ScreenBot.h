@@ -51,7 +51,9 @@ public:
 private:
     bool noteScreen();
     Progress act();
-    bool tapWhenShown(GameObject target, double settle = 1.0, bool overAFade = false);
+    // A game button waits for a scene change to end; an SDK's form over the game does not.
+    enum class Over { Game, Sdk };
+    bool tapWhenShown(GameObject target, double settle = 1.0, Over over = Over::Game);
     GameObject levelCard() const;
     bool tapCard(GameObject card);
     Progress playLevel();

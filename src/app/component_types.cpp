@@ -28,6 +28,7 @@
 #include "game/adglue/Lacquer_HideBanners.h"
 #include "game/adglue/Lacquer_AdCountDown.h"
 #include "game/adglue/Lacquer_AdsClick.h"
+#include "game/adglue/Lacquer_AppMetricaReportEvent.h"
 #include "game/adglue/Lacquer_ShowInterstial.h"
 #include "game/adglue/ShowInGameAd.h"
 #include "game/adglue/Lacquer_BiggBannerFree.h"
@@ -281,6 +282,7 @@ void registerComponentTypes(lq::engine::Registry& registry) {
     registry.add<Lacquer_HideBanners>("Lacquer_HideBanners");
     registry.add<Lacquer_AdCountDown>("Lacquer_AdCountDown");
     registry.add<Lacquer_AdsClick>("Lacquer_AdsClick");
+    registry.add<Lacquer_AppMetricaReportEvent>("Lacquer_AppMetricaReportEvent");
     registry.add<Lacquer_ShowInterstial>("Lacquer_ShowInterstial");
     registry.add<ShowInGameAd>("ShowInGameAd");
     registry.add<Lacquer_BiggBannerFree>("Lacquer_BiggBannerFree");

@@ -239,6 +239,7 @@ template <class T> T* as(Component* c) {
     if (known == isT.end()) known = isT.emplace(type, dynamic_cast<T*>(c) != nullptr).first;
     return known->second ? static_cast<T*>(c) : nullptr;
 }
+template <class T> const T* as(const Component* c) { return as<T>(const_cast<Component*>(c)); }
 }  // namespace scene_detail
 
 template <class T> T* GameObject::getComponent() const {

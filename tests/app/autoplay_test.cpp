@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/tween/Tweens.h"
+#include "game/state/SavedKeys.h"
 #include "platform/log.h"
 #include "platform/physics2d.h"
 #include "platform/prefs.h"
@@ -206,6 +207,26 @@ TEST_F(Autoplay, TheLastMatchingLevelEndsTheRunOnTheScreenAfterIt) {
     }
     EXPECT_EQ(plays, 1);
     EXPECT_TRUE(last.starts_with("autoplay: screen Lacquer_04 ScreenSelection 1 ")) << last;
+}
+
+// The coins' way on after the last matching level loads level 34 again: the run ends there,
+// once, instead of playing it again. (The bot shares after its first level, so 33 comes first
+// and 34 ends through the coin panel.)
+TEST_F(Autoplay, TheLastLevelsCoinsEndTheRunOnItsReplay) {
+    const std::filesystem::path script = dir_.path() / "coins.script";
+    std::ofstream(script) << "set-pref levelName 33\nset-pref levelName1 33\nautoplay-levels 2\n";
+    ASSERT_EQ(run({"--headless", "--script", script.string(), "--seconds", "300"}), kExitOk);
+    EXPECT_TRUE(log_.contains("autoplay: level 2 of 2 complete"));
+    EXPECT_FALSE(log_.contains("autoplay: level 3 of 2"));
+    EXPECT_EQ(PlayerPrefs::getInt(SavedKeys::kTotalCoin), 150) << "34 ended through the coin panel";
+    int plays = 0;  // 33, 34 and 34 loaded again
+    std::string last;
+    for (const log::Line& line : log_.lines()) {
+        plays += line.text.starts_with("autoplay: screen Lacquer_05 MatchingPlay ");
+        if (line.text.starts_with("autoplay: screen ")) last = line.text;
+    }
+    EXPECT_EQ(plays, 3);
+    EXPECT_TRUE(last.starts_with("autoplay: screen Lacquer_05 MatchingPlay ")) << last;
 }
 
 // Every PNG under `root` (shots, photos), read in name order: photos are named by the clock,

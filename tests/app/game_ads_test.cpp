@@ -152,12 +152,22 @@ TEST_F(GameAdsThreaded, ABotPlayedLevelRecordsEveryGameplayEventItReached) {
 // game's keys registered when the runtime starts.
 TEST_F(GameAdsThreaded, TheGamesRemoteKeysAreRegisteredWhateverTheFirstScene) {
     ASSERT_EQ(run({"--headless", "--scene", "Demo", "--seconds", "1"}), kExitOk);
-    for (const char* key : {"AdmobAppOpen", "ShowInternetPopup", "HideNativeAd", "revenue_maxValue",
-                            "NextInterstitialDelay", "NextInterstitialDelayFirstAd", "IdleScreenADThreshold",
-                            "Notification_Title_01", "Notification_Title_02", "Notification_Text_01",
-                            "Notification_Text_02"})
+    for (const char* key :
+         {"AdmobAppOpen", "ShowInternetPopup", "HideNativeAd", "revenue_maxValue", "NextInterstitialDelay",
+          "NextInterstitialDelayFirstAd", "IdleScreenADThreshold", "Notification_Title_01",
+          "Notification_Title_02", "Notification_Text_01", "Notification_Text_02"})
         EXPECT_TRUE(log_.contains(std::string("[Firebase] RemoteKey Added : ") + key)) << key;
     EXPECT_FALSE(log_.contains("No game remote settings"));
+}
+
+TEST_F(GameAdsThreaded, OnAFreshInstallThePrivacyPanelHoldsTheSplashUntilAccepted) {
+    firstLaunch = true;
+    ASSERT_EQ(run({"--headless", "--script", LQ_SOURCE_DIR "/tests/scripts/privacy_holds_splash.script"}),
+              kExitOk);
+    EXPECT_EQ(dump("held.json")["scene"], "Lacquer_Splash");
+    const auto completes = records("appmetrica", R"({\"Splash\":\"Complete\"})");
+    ASSERT_EQ(completes.size(), 1u);
+    EXPECT_GT(completes[0]["time"].get<double>(), 8.0);
 }
 
 }  // namespace

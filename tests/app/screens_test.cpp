@@ -95,7 +95,7 @@ TEST_F(Screens, SavedProgressOutOfRangeStillLeadsToALevel) {
 }
 
 // The free hand, open from level 10: a polish painted on the nail shows where it was painted,
-// and two undos take both strokes back to the bare nail.
+// its upper part too, and three undos take the three strokes back to the bare nail.
 TEST_F(Screens, TheFreeHandPaintsAndUndoes) {
     const std::string path = script("free.script",
                                     "set-pref levelName1 10\n"
@@ -106,19 +106,47 @@ TEST_F(Screens, TheFreeHandPaintsAndUndoes) {
                                     "until-scene \"Lacquer_06 FreeHand\" 5\n"
                                     "wait 1\n"
                                     "tap-object Mint\n"
-                                    "drag 260 600 460 600 0.4\n"
-                                    "drag 260 660 460 660 0.4\n"
+                                    "drag 260 560 460 560 0.4\n"
+                                    "drag 260 620 460 620 0.4\n"
+                                    "drag 260 680 460 680 0.4\n"
                                     "wait 0.3\n"
                                     "shot painted.png\n"
+                                    "tap-object Undo\n"
                                     "tap-object Undo\n"
                                     "tap-object Undo\n"
                                     "wait 0.3\n"
                                     "shot undone.png\n");
     ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
-    const Color painted = loadPngFile((out() / "painted.png").string()).getPixel(330, 1280 - 630);
-    const Color undone = loadPngFile((out() / "undone.png").string()).getPixel(330, 1280 - 630);
-    EXPECT_GT(painted.g, painted.r + 0.2f) << "mint on the nail";
-    EXPECT_GT(undone.r, undone.g) << "the bare nail again";
+    const Texture2D painted = loadPngFile((out() / "painted.png").string());
+    const Texture2D undone = loadPngFile((out() / "undone.png").string());
+    for (const int y : {520, 620}) {  // the upper part of the nail and its middle
+        const Color p = painted.getPixel(330, 1280 - y), u = undone.getPixel(330, 1280 - y);
+        EXPECT_GT(p.g, p.r + 0.2f) << "mint on the nail at y " << y;
+        EXPECT_GT(u.r, u.g) << "the bare nail again at y " << y;
+    }
+}
+
+// The skip button asks first: "Not now" changes nothing; "Watch" plays the rewarded video and
+// its reward opens the next level.
+TEST_F(Screens, TheSkipAsksBeforeItsVideo) {
+    const std::string path = script("skip.script",
+                                    "sdk admob.collapsible false\n"
+                                    "until-scene \"Lacquer_05 MatchingPlay\" 5\n"
+                                    "wait 6\n"  // the ads start and a rewarded video loads
+                                    "tap-object Skip\n"
+                                    "wait 1\n"
+                                    "tap-object NotNow\n"
+                                    "wait 1\n"
+                                    "expect-pref levelName1 == 1\n"
+                                    "tap-object Skip\n"
+                                    "wait 1\n"
+                                    "tap-object Watch\n"
+                                    "until-log 15 rewarded given\n"
+                                    "wait 2\n"
+                                    "expect-pref levelName1 == 2\n");
+    ASSERT_EQ(run({"--headless", "--scene", "Lacquer_05 MatchingPlay", "--level", "01 puppy", "--script", path}),
+              kExitOk);
+    EXPECT_EQ(Lacquer_AppController::levelName, "02 gradienttwo");
 }
 
 // The back key on the main selection opens the exit dialog; its "Quit" asks the app to quit.

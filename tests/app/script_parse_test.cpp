@@ -92,6 +92,9 @@ TEST(ScriptParse, RejectsABadLineNamingFileAndLine) {
         {"until-record 5 admob", "missing TEXT"},
         {"focus", "missing lost|gained (usage: focus lost|gained)"},
         {"focus away", "expected 'lost' or 'gained', not 'away'"},
+        {"monkey", "missing SECONDS (usage: monkey SECONDS [SEED])"},
+        {"monkey 60 seven", "SEED must be a whole number, not 'seven'"},
+        {"monkey 60 7 8", "unexpected '8'"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -1,8 +1,8 @@
 // The kill test: runs the game's bot session on one data folder, kills it with SIGKILL at a
 // random moment, checks what the folder kept, and starts it again, N times
-// (docs/reliability.md). Every few runs the monkey plays instead of the bot: it buys, watches
-// rewarded videos, skips levels and opens items, which the bot does not. Exit 0 when every
-// check held after every kill.
+// (docs/reliability.md). Every few runs the monkey plays instead of the bot, with coins to
+// spend: it buys, watches rewarded videos, skips levels and opens items, which the bot does
+// not. Exit 0 when every check held after every kill.
 //
 // The game tells a journal (--prefs-journal) each write before making it and each commit
 // after; from it the tool knows the state that was committed when the process died and the
@@ -227,6 +227,19 @@ std::vector<std::string> compare(const State& actual, const State& committed, co
     return problems;
 }
 
+// Gives the player of the store in `data` `coins` coins, as a player who has saved up: the
+// monkey then has designs to buy. False when there is no store yet.
+bool giveCoins(const fs::path& data, int coins) {
+    if (!fs::exists(data / "prefs.db")) return false;
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2((data / "prefs.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    const std::string sql = "INSERT INTO prefs (key, kind, value) VALUES ('totalCoin', 1, " + std::to_string(coins) +
+                            ") ON CONFLICT (key) DO UPDATE SET kind = 1, value = excluded.value";
+    ok = ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
 struct Settings {
     std::string game;
     int kills = 20;
@@ -235,6 +248,7 @@ struct Settings {
     fs::path work;
     int levels = 34;
     int monkeyEvery = 3;  // every Nth run is the monkey's; 0: none
+    int monkeyCoins = 6000;  // a monkey run starts with at least these coins
 };
 
 bool monkeyRun(const Settings& s, int run) { return s.monkeyEvery > 0 && run % s.monkeyEvery == 0; }
@@ -307,6 +321,9 @@ int main(int argc, char** argv) {
         const fs::path journal = s.work / ("journal-" + std::to_string(run) + ".jsonl");
         const fs::path log = s.work / ("run-" + std::to_string(run) + ".log");
         const double wait = std::uniform_real_distribution<double>(0.05, s.maxWait)(random);
+        if (monkeyRun(s, run) && intOf(committed, kCoins).value_or(0) < s.monkeyCoins &&
+            giveCoins(s.work / "data", s.monkeyCoins))
+            committed[kCoins] = {{"int", s.monkeyCoins}};
         const pid_t child = launch(s, run, journal, log);
         int status = 0;
         const bool ended = waitUpTo(child, wait, status);
@@ -343,6 +360,13 @@ int main(int argc, char** argv) {
         for (const std::string& p : problems) std::printf("killtest:   %s\n", p.c_str());
         failures += !problems.empty();
         if (storeProblem.empty()) committed = actual;  // the next run starts from what is there
+        // A player who has every level plays on without steps to check: a new one starts.
+        if (problems.empty() && intOf(actual, "levelName1").value_or(0) >= 34) {
+            std::printf("killtest: every level is open; a new player on a fresh data folder\n");
+            fs::remove_all(s.work / "data");
+            fs::create_directories(s.work / "data");
+            committed.clear();
+        }
         if (failures >= 5) break;
     }
     std::printf("killtest: %d kills, %d runs ended by themselves, %d with faults\n", kills, ends, failures);

@@ -277,6 +277,8 @@ private:
                 node = name_;
             else if (s == "$mask")
                 node = "Lacquer/GamePlay/nails/work/mask/" + shape();
+            else if (s == "$bare")
+                node = "Lacquer/GamePlay/nails/work/" + shape();
             else if (s == "$background")
                 node = "Lacquer/bg/" + std::to_string(recipe_.background);
             else if (s == "$hand")

@@ -551,7 +551,7 @@ def map_screen():
     stops = [map_stop(i + 1, at) for i, at in enumerate(spots)]
     for st in stops:
         st["id"] = ids("stop")
-    go_button = pill("Continue", "Lacquer/UI/Button Pill", "Continue", (0, 120), [call(go, "MainToGamePlay")],
+    go_button = pill("Continue", "Lacquer/UI/Button Pill", "Continue", (0, BANNER_SPACE + 20), [call(go, "MainToGamePlay")],
                      components=[comp("Lacquer_Play")], id=go)
     return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
         obj("Map", None, [comp("Lacquer_MapStops", stops=[ref(st["id"]) for st in stops],
@@ -586,7 +586,7 @@ def palette_button(name, at, path, handler, fields, locked=False):
                [badge], id=b)
 
 
-def grid(names, columns, top=222, dx=112, dy=112):
+def grid(names, columns, top=190, dx=112, dy=108):
     left = -dx * (columns - 1) / 2
     return [(n, (left + dx * (i % columns), top - dy * (i // columns))) for i, n in enumerate(names)]
 
@@ -599,9 +599,9 @@ def free_palette(hand, brush, preview):
                               dict(path1="simple", c=rgba_of(dict(FREE_COLOURS)[n]), **brushes), n in FREE_LOCKED)
                for n, at in grid([n for n, _ in FREE_COLOURS], 6)]
     glitters = [palette_button(n, at, "FreeHand/Glitter/", "ColorSelection", dict(path1="glitter", **brushes),
-                               n in FREE_LOCKED) for n, at in grid(FREE_GLITTERS, 6, top=166)]
+                               n in FREE_LOCKED) for n, at in grid(FREE_GLITTERS, 6, top=136)]
     none = ids("item")
-    patterns = [obj("No Pattern", rect((96, 96), (-224, 222), (0.5, 0), (0.5, 0.5)),
+    patterns = [obj("No Pattern", rect((96, 96), grid(["No Pattern"], 5)[0][1], (0.5, 0), (0.5, 0.5)),
                     [image(), click_sound(), comp("Button", onClick=[call(none, "TextureNull")]),
                      comp("Lacquer_UiButtonClicks", PathAllow=True, path="FreeHand/", commonObject=ref(hand))], id=none)]
     patterns += [palette_button(n, at, "FreeHand/Patterns/", "TextureSelect",
@@ -613,30 +613,30 @@ def free_palette(hand, brush, preview):
     tabs = []
     for i, (bar_id, name, _) in enumerate(bars):
         t = ids("tab")
-        tabs.append(obj(name, rect((96, 96), (-270 + 112 * i, 356), (0.5, 0), (0.5, 0.5)),
+        tabs.append(obj(name, rect((96, 96), (-270 + 112 * i, 305), (0.5, 0), (0.5, 0.5)),
                         [image(), click_sound(), comp("Button", onClick=[call(t, "FreeMainBar", object=None)],
                                                       interactable=i != 0),
                          comp("Lacquer_UiButtonClicks", PathAllow=True, path="FreeHand/Tabs/", commonObject=ref(bar_id))],
                         id=t))
     undo_count = ids("count")
     undo, clear = ids("undo"), ids("clear")
-    tools = [obj("Undo", rect((96, 96), (160, 356), (0.5, 0), (0.5, 0.5)),
+    tools = [obj("Undo", rect((96, 96), (160, 305), (0.5, 0), (0.5, 0.5)),
                  [image("Lacquer/FreeHand/Undo"), click_sound(), comp("Button", onClick=[call(undo, "Undo")]),
                   comp("Lacquer_UiButtonClicks", commonObject=ref(hand))],
                  [obj("Count", rect((40, 40), (6, -6), (1, 0), (1, 0)), [text("0", 26, ROSE)], id=undo_count)], id=undo),
-             obj("Clear", rect((96, 96), (272, 356), (0.5, 0), (0.5, 0.5)),
+             obj("Clear", rect((96, 96), (272, 305), (0.5, 0), (0.5, 0.5)),
                  [image("Lacquer/FreeHand/Clear"), click_sound(), comp("Button", onClick=[call(clear, "NullWork")]),
                   comp("Lacquer_UiButtonClicks", commonObject=ref(hand))], id=clear)]
-    palette = obj("Palette", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 440]}, [], [
-        obj("Back", rect((700, 430), (0, 6), (0.5, 0), (0.5, 0)), [image("Lacquer/UI/Panel", raycast=False)]),
+    # Between the nail and the bottom banner.
+    palette = bottom_row("Palette", 360, [
+        obj("Back", rect((700, 356), (0, 2), (0.5, 0), (0.5, 0)), [image("Lacquer/UI/Panel", raycast=False)]),
         obj("Bars", FULL, [], bar_objects + [obj("Tabs", FULL, [], tabs), obj("Tools", FULL, [], tools)])])
     return palette, undo_count
 
 
 def free_hand():
     """The free-hand screen: a big bare nail to paint as the player likes, with the polish,
-    glitter and pattern bars, undo and clear. The nail sits at the screen's centre, where
-    the paint surface's screen mapping is measured."""
+    glitter and pattern bars, undo and clear."""
     hand, nail, colour, brush, preview = ids("hand"), ids("nail"), ids("colour"), ids("brush"), ids("preview")
     palette, undo_count = free_palette(hand, brush, preview)
     back = ids("back")
@@ -723,11 +723,24 @@ def level_end():
                id=panel, active=False)
 
 
+def skip_dialog(rewards):
+    """Asks before the skip's video: watching it opens the next design."""
+    panel = ids("skippanel")
+    d = dialog("SkipPanel", "Skip this design?", "Watch a short video and the next design opens.",
+               [pill("Watch", "Lacquer/UI/Button Green", "Watch", (0, 170),
+                     [call(panel, "ClosePanel"), call(rewards, "WatchVideoSure")]),
+                pill("NotNow", "Lacquer/UI/Button Pill", "Not now", (0, 50), [call(panel, "ClosePanel")])])
+    d["id"] = panel
+    return d
+
+
 def play_parts():
     end = level_end()
-    home, skip = ids("home"), ids("skip")
+    home, skip, rewards = ids("home"), ids("skip"), ids("rewards")
+    skip_panel = skip_dialog(rewards)
     return [obj("AdsDefination", None, [comp("Lacquer_AdsDefination")]),
-            obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo")]),
+            obj("Rewards", None, [comp("StaticRef", SceneSkip=ref(skip_panel["id"])),
+                                  comp("Lacquer_InilizationRewardedVideo")], id=rewards),
             obj("ScreensCanvas", None,
                 [comp("Canvas"), comp("CanvasScaler", referenceResolution=[720, 1280],
                                                        matchWidthOrHeight=0), comp("Lacquer_CameraAspectRatio")],
@@ -735,14 +748,14 @@ def play_parts():
                     button("Home", "Lacquer/UI/Icon Home", rect((112, 112), (24, 24), (0, 0)), [call(home, "home")],
                            components=[comp("Lacquer_Play")], id=home),
                     button("Skip", "Lacquer/UI/Icon Next", rect((112, 112), (-24, 24), (1, 0)),
-                           [call(skip, "WatchRewardedVideo")], [
+                           [call(skip, "WatchRewardedVideo1"), call(rewards, "ShowConformationVideo2")], [
                                obj("Badge", rect((56, 56), (34, 34)), [image("Lacquer/selection_Video", raycast=False)])],
                            components=[comp("Lacquer_RewardedVideoAdCaller", skip=True)], id=skip)],
                            [comp("Lacquer_HideOnLevelComplete")]),
                  # The share panel hides it when it starts, after the photo; its way on without
                  # sharing shows it again, and with it the coin panel.
                  obj("SceneComplete", FULL, [comp("Lacquer_LevelEndCoins", panel=ref(end["id"]))], [end]),
-                 fader()])]
+                 skip_panel, fader()])]
 
 
 def patch_play():

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <ctime>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +11,7 @@ namespace lq {
 namespace {
 
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+// Shown for every day: what the game's coin panel pays for a claim (7 a tick, 20 ticks).
 constexpr int kDailyCoins = 140;
 constexpr const char* kDayKey = "DailyRewardDay";
 constexpr const char* kStreakKey = "DailyRewardStreak";

@@ -11,9 +11,9 @@ namespace lq::engine {
 namespace {
 
 bool takesTouches(const Component& c) {
-    if (const auto* image = dynamic_cast<const Image*>(&c)) return image->raycastTarget;
-    if (const auto* raw = dynamic_cast<const RawImage*>(&c)) return raw->raycastTarget;
-    if (const auto* text = dynamic_cast<const Text*>(&c)) return text->raycastTarget;
+    if (const auto* image = scene_detail::as<Image>(&c)) return image->raycastTarget;
+    if (const auto* raw = scene_detail::as<RawImage>(&c)) return raw->raycastTarget;
+    if (const auto* text = scene_detail::as<Text>(&c)) return text->raycastTarget;
     return false;
 }
 
@@ -44,7 +44,7 @@ struct HitWalk {
         for (ComponentId cid : o->components) {
             const Component* c = world.resolve(cid);
             if (!c) continue;
-            if (const auto* canvas = dynamic_cast<const Canvas*>(c)) {
+            if (const auto* canvas = scene_detail::as<Canvas>(c)) {
                 if (!context.inCanvas) context.canvasToScreen = canvasToScreen(*canvas);
                 context.inCanvas = true;
                 context.canvasShown = canvas->enabled();

@@ -5,6 +5,7 @@
 #include "AdGlueFixture.h"
 #include "game/adglue/Lacquer_AdCountDown.h"
 #include "game/adglue/Lacquer_AdsClick.h"
+#include "game/adglue/Lacquer_AppMetricaReportEvent.h"
 #include "game/adglue/Lacquer_ShowInterstial.h"
 #include "game/adglue/ShowInGameAd.h"
 #include "platform/log.h"
@@ -86,6 +87,30 @@ TEST_F(AdControls, TheCountdownTextRunsOnlyWhileOnTimeIsSet) {
     log::Capture capture;
     run(1.6);
     EXPECT_TRUE(capture.contains("adCall in Update"));
+}
+
+TEST_F(AdControls, TheReportHookOnlyLogs) {
+    auto* hook = GameObject::create("Report").addComponent<Lacquer_AppMetricaReportEvent>();
+    engine.step();
+    struct Row {
+        bool landscape;
+        int reports;
+    };
+    for (const Row& row : {Row{false, 1}, Row{true, 0}}) {
+        SCOPED_TRACE(row.landscape);
+        hook->islandScape = row.landscape;
+        log::Capture capture;
+        hook->onPointerClick({});
+        int reports = 0;
+        for (const log::Line& line : capture.lines()) reports += line.text == "Report Event././././././.";
+        EXPECT_EQ(reports, row.reports);
+    }
+    log::Capture capture;
+    hook->nextLandScape();
+    ASSERT_EQ(capture.lines().size(), 2u);
+    EXPECT_EQ(capture.lines()[0].text, "Scene Name : Lacquer_03 ScreenSelection");
+    EXPECT_EQ(capture.lines()[1].text, "Report Event././././././.");
+    EXPECT_TRUE(monetization::MonetizationServices::Analytics::sent().empty()) << "nothing reported";
 }
 
 }  // namespace
