@@ -90,7 +90,7 @@ TEST_F(GameAdsThreaded, WithTheGameGateShutALevelShowsNoInterstitial) {
 }
 
 // Served delays 0: the game's gate opens on the frame after each push-back, so the facade's
-// own 8 s gap (served "AdsSettings") paces what is shown.
+// own 4 s gap (served "AdsSettings", fetched before the networks start) paces what is shown.
 TEST_F(GameAdsThreaded, WithTheGameGateOpenTheLoadingSceneAndTheNextFingersShowInterstitialsInOrder) {
     playFirstLevel("gate_open_sdk.json");
     const auto shown = interstitials();
@@ -99,7 +99,7 @@ TEST_F(GameAdsThreaded, WithTheGameGateOpenTheLoadingSceneAndTheNextFingersShowI
     for (size_t i = 1; i < shown.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(shown[i].second, "InGameAd");
-        EXPECT_GT(shown[i].first - shown[i - 1].first, 8.0);
+        EXPECT_GT(shown[i].first - shown[i - 1].first, 4.0);
     }
 }
 
