@@ -12,6 +12,7 @@
 #include "platform/scenes.h"
 #include "sdk/ads/ad_screen.h"
 #include "sdk/common/clock.h"
+#include "sdk/common/worker.h"
 #include "sdk/stand_ins.h"
 
 namespace lq::app {
@@ -24,10 +25,14 @@ void startStandIns(engine::Engine& engine, const Options& options) {
     start.window = !options.headless;
     sdk::startStandIns(start);
     sdk::ads::AdScreen::install(engine);
-    // At the frame's start, so that whatever the frame asks of an SDK counts from there.
-    engine.addSystem(engine::Phase::Input, [&engine] {
+    // At the frame's start, so that whatever the frame asks of an SDK counts from there. A
+    // headless run, which goes as fast as the frames go, then waits for what the SDK threads
+    // had due by this frame: their answers land in the same frame however busy the machine is.
+    const bool headless = options.headless;
+    engine.addSystem(engine::Phase::Input, [&engine, headless] {
         const engine::Clock& c = engine.clock();
         sdk::SdkClock::publish({c.frameCount, c.time, c.unscaledTime});
+        if (headless) sdk::Worker::settleAll();
     }, true);
 }
 
