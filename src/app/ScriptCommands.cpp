@@ -1,6 +1,7 @@
 // The script commands, one table entry each (docs/scripts.md).
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <memory>
 #include <sstream>
@@ -294,9 +295,12 @@ Action expectPrefLine(ArgReader& args) {
 Action setPref(ArgReader& args) {
     const std::string key = args.word("KEY");
     const double value = args.number("VALUE");
-    if (args.ok() && value != static_cast<int>(value)) args.fail("VALUE must be a whole number");
+    // A saved integer is 32 bits: a number past that range cannot even be converted.
+    const bool whole = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() &&
+                       value == std::trunc(value);
+    if (args.ok() && !whole) args.fail("VALUE must be a whole number from -2147483648 to 2147483647");
     args.finish();
-    return [key, value = static_cast<int>(value)](ScriptRunner&) {
+    return [key, value = whole ? static_cast<int>(value) : 0](ScriptRunner&) {
         PlayerPrefs::setInt(key, value);
         return Progress::Done;
     };
