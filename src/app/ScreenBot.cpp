@@ -71,8 +71,10 @@ Progress ScreenBot::poll() {
         return Progress::Failed;
     }
     if (Time::unscaledTime() < waitUntil_) return Progress::Running;
-    // A full-screen ad is closed as a player closes it, once its close button is up.
-    if (const std::optional<Vec2> close = sdk::ads::AdScreen::closeButton()) {
+    // A full-screen ad is closed as a player closes it, once its close button is up; during a
+    // level the level's player does it, so that one finger only ever touches the screen.
+    const bool playing = screen_ == SceneNames::kMatchingPlay && !levelComplete_;
+    if (const std::optional<Vec2> close = playing ? std::nullopt : sdk::ads::AdScreen::closeButton()) {
         tap_ = TouchPath::tap(*close);
         k_ = 0;
         waitUntil_ = lastProgress_ = Time::unscaledTime();
