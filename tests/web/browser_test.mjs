@@ -317,12 +317,13 @@ await check("no WebAssembly: a plain message", async () => {
   await page.context().close();
 });
 
-// The same frames natively, headless: the bot's run to the level's end less its run to the
-// first arrival (each stopped there by --seconds).
+// The same frames natively, headless and each one drawn as the page draws them (--every-frame):
+// the bot's run to the level's end less its run to the first arrival (each stopped there by
+// --seconds).
 function nativeSeconds(frames) {
   const data = mkdtempSync(join(tmpdir(), "lq-web-native-"));
   const start = process.hrtime.bigint();
-  spawnSync(nativeProgram, ["--headless", "--data-dir", data, "--screen", measured.screen, "--autoplay", "--seconds", String(frames / 60)], { stdio: "ignore" });
+  spawnSync(nativeProgram, ["--headless", "--every-frame", "--data-dir", data, "--screen", measured.screen, "--autoplay", "--seconds", String(frames / 60)], { stdio: "ignore" });
   return Number(process.hrtime.bigint() - start) / 1e9;
 }
 if (measured.frames) {
