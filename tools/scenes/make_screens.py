@@ -225,8 +225,10 @@ def menu():
              ("Album", "Lacquer/UI/Icon Album", [call(album, "Open")]),
              ("MoreGames", "Lacquer/UI/Icon Games", [call(m, "MoreGames")]),
              ("PrivacyPolicy", "Lacquer/UI/Icon Shield", [call(m, "PrivacyPolicyLink")])]
-    row = [sound_switch(rect((112, 112), (-260, 150), (0.5, 0)))] + [
-        button(n, s, rect((112, 112), (-130 + 130 * i, 150), (0.5, 0)), calls) for i, (n, s, calls) in enumerate(icons)]
+    # Six round buttons across the 720 px row.
+    spot = [rect((104, 104), ((i - 2.5) * 116, 150), (0.5, 0)) for i in range(6)]
+    row = [music_switch(spot[0]), sound_switch(spot[1])] + [
+        button(n, s, spot[2 + i], calls) for i, (n, s, calls) in enumerate(icons)]
     play = ids("play")
     notice = dialog("PrivacyNotice", "Your privacy", "We keep your progress on this phone only. "
                     "Read how we treat your data in our privacy policy.",
@@ -252,6 +254,16 @@ def menu():
             bottom_row("Icons", 300, row),
             notice, ex, album_panel(album), fader(),
         ])])
+
+
+def music_switch(r):
+    """The music toggle: its On and off icons as children, the sound switch's partner."""
+    on, off = "musicon", "musicoff"
+    looks = [obj("On", FULL, [image("Lacquer/UI/Icon Music", raycast=False)], id=on),
+             obj("Off", FULL, [image("Lacquer/UI/Icon Music Off", raycast=False)], id=off, active=False)]
+    return obj("Music", r, [image(color=[1, 1, 1, 0]), click_sound(),
+                            comp("Button", onClick=[call("music", "Music")]),
+                            comp("Lacquer_MusicCheck", On=ref(on), off=ref(off))], looks, id="music")
 
 
 def sound_switch(r):
