@@ -24,6 +24,12 @@ protected:
         return path.string();
     }
     static int saved(std::string_view key) { return PlayerPrefs::getInt(key); }
+    static const nlohmann::json* findNamed(const nlohmann::json& o, std::string_view name) {
+        if (o["name"] == name) return &o;
+        for (const nlohmann::json& child : o["children"])
+            if (const nlohmann::json* found = findNamed(child, name)) return found;
+        return nullptr;
+    }
     // The first object of that name in a dump's tree.
     static std::optional<bool> activeSelf(const nlohmann::json& objects, std::string_view name) {
         for (const nlohmann::json& o : objects) {
@@ -100,6 +106,31 @@ TEST_F(Screens, TheSelectionLayoutFollowsItsAbSwitch) {
         EXPECT_EQ(activeSelf(dump["objects"], c.hidden), std::optional<bool>(false));
         std::filesystem::remove_all(out());
     }
+}
+
+// The menu's music button: one tap turns the game's sound off and shows its off icon, the
+// next turns it back on.
+TEST_F(Screens, TheMenusMusicButtonSwitchesTheSound) {
+    const std::string path = script("music.script",
+                                    "set-pref privacy 1\n"  // no notice over the menu
+                                    "wait 1\n"
+                                    "tap-object Music\n"
+                                    "wait 0.5\n"
+                                    "dump off.json\n"
+                                    "tap-object Music\n"
+                                    "wait 0.5\n"
+                                    "dump on.json\n");
+    ASSERT_EQ(run({"--headless", "--scene", "Lacquer_02 Menu", "--script", path}), kExitOk);
+    for (const auto& [file, on] : {std::pair{"off.json", false}, std::pair{"on.json", true}}) {
+        SCOPED_TRACE(file);
+        const nlohmann::json dump = nlohmann::json::parse(std::ifstream(out() / file));
+        const nlohmann::json* music = nullptr;
+        for (const nlohmann::json& o : dump["objects"]) music = music ? music : findNamed(o, "Music");
+        ASSERT_NE(music, nullptr);
+        EXPECT_EQ(activeSelf((*music)["children"], "On"), std::optional<bool>(on));
+        EXPECT_EQ(activeSelf((*music)["children"], "Off"), std::optional<bool>(!on));
+    }
+    EXPECT_TRUE(Lacquer_AppController::isSound);
 }
 
 // A returning player whose daily prize waits: the bot claims it on the main selection, then
