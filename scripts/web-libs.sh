@@ -2,7 +2,7 @@
 # Builds the libraries the program links for WebAssembly, from Debian's own source packages,
 # into build/web-libs/prefix (static libraries, headers, CMake and pkg-config files). Each
 # library is built once: its stamp in build/web-libs/stamps names the Debian version it came
-# from, and a later run with the same versions does nothing.
+# from and a hash of its recipe below, and a later run with the same ones does nothing.
 # Usage: scripts/web-libs.sh   (scripts/setup.sh web calls it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -70,11 +70,29 @@ build_zlib() {
 build_libpng1.6() {
   cmake_lib "$1" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$prefix"
 }
+# pixman's SSE2 code runs on WebAssembly SIMD through Emscripten's SSE2 headers (about three
+# times the speed of its plain C on the game's scaled pictures). The browser has no CPU to
+# ask for its features, so pixman-x86.c is told SSE2 is there; the MMX header pixman's
+# configure check includes is an empty one.
 build_pixman() {
-  (cd "$1" && emconfigure ./configure --host=wasm32-unknown-emscripten --prefix="$prefix" --disable-shared --enable-static \
-    --disable-openmp --disable-gtk --disable-libpng --disable-mmx --disable-sse2 --disable-ssse3 \
+  local shim=$root/shim
+  mkdir -p "$shim" && : >"$shim/mmintrin.h"
+  grep -q __EMSCRIPTEN__ "$1/pixman/pixman-x86.c" || {
+    sed -i '/#include "pixman-private.h"/a \
+#ifdef __EMSCRIPTEN__\
+pixman_implementation_t *\
+_pixman_x86_get_implementations (pixman_implementation_t *imp)\
+{\
+    return _pixman_implementation_create_sse2 (imp);\
+}\
+#else' "$1/pixman/pixman-x86.c" && echo '#endif' >>"$1/pixman/pixman-x86.c"
+  }
+  (cd "$1" && { [ ! -f Makefile ] || make distclean >/dev/null 2>&1 || true; } &&
+    emconfigure ./configure --host=wasm32-unknown-emscripten --prefix="$prefix" --disable-shared --enable-static \
+    --disable-openmp --disable-gtk --disable-libpng --disable-mmx --enable-sse2 --disable-ssse3 \
     --disable-vmx --disable-arm-simd --disable-arm-neon --disable-mips-dspr2 --disable-gcc-inline-asm \
-    >/dev/null && emmake make -j "$jobs" -C pixman >/dev/null && emmake make -C pixman install >/dev/null &&
+    CFLAGS="-O3 -msimd128 -msse2 -I$shim" >/dev/null &&
+    emmake make -j "$jobs" -C pixman >/dev/null && emmake make -C pixman install >/dev/null &&
     emmake make install-pkgconfigDATA >/dev/null)
 }
 build_box2d() { cmake_lib "$1" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF; }
@@ -102,7 +120,8 @@ build_libsdl2-mixer() {
 
 ensure_sources
 for lib in "${libs[@]}"; do
-  version=$(version_of "$lib")
+  # The Debian version and this script's recipe for it: a changed recipe builds it again.
+  version="$(version_of "$lib") $(declare -f "build_$lib" | md5sum | cut -c1-12)"
   stamp=$root/stamps/$lib
   [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ] && continue
   echo "web-libs: building $lib $version for the browser"

@@ -26,6 +26,7 @@ const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isM
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
 const server = createServer((req, res) => {
   const path = new URL(req.url, "http://localhost").pathname;
+  if (path === "/blank") return res.writeHead(200, { "Content-Type": "text/html" }).end("<!doctype html>");  // the site without the game
   const file = path === "/" ? "index.html" : path.slice(1);
   try {
     const body = readFileSync(join(siteDir, file));
@@ -118,13 +119,14 @@ let bot = null;
 
 // What a player sees from the splash: the screens, the level, its reward moment and the next
 // level's start. The bot plays it once; its touches are then replayed as a finger's.
+const SHOTS = ["02-Lacquer_03-ScreenSelection.png", "04-Lacquer_05-MatchingPlay.png"];
 const FLOW = ["autoplay: screen Lacquer_Splash", "reward: photo taken", "reward: shared", "reward: next level"];
 const frameOf = (lines, pattern) => {
   const m = lines.map((l) => pattern.exec(l)).find(Boolean);
   return m ? Number(m[1]) : null;
 };
 await check("the bot plays from the splash through the level and its reward moment", async () => {
-  const page = await openPage(url(["--autoplay"]));
+  const page = await openPage(url(["--autoplay", "--out", "/shots"]));
   await page.waitForFunction(() => window.Module && Module.recording, null, { timeout: 300000, polling: 500 });
   bot = await page.evaluate(() => ({ recording: Module.recording, stats: Module.stats, screen: Module.screen }));
   bot.pixels = await canvasPixels(page);
@@ -135,8 +137,38 @@ await check("the bot plays from the splash through the level and its reward mome
   expect(bot.playFrom !== null && bot.completeFrame > bot.playFrom, "the bot did not play the level to its end");
   for (const line of FLOW) expect(page.lines.some((l) => l.startsWith(line)), `no line "${line}..."`);
   expect(bot.recording.length > 100, `only ${bot.recording.length} touches recorded`);
+  bot.shots = await page.evaluate((names) => Object.fromEntries(names.map((n) => [n, Array.from(FS.readFile("/shots/" + n))])), SHOTS);
   console.log(`     ${bot.stats.frames} frames, ${(bot.stats.busyMs / bot.stats.frames).toFixed(2)} ms each (${(bot.stats.presentMs / bot.stats.frames).toFixed(2)} presenting)`);
   expectNoErrors(page);
+  await page.context().close();
+});
+
+// The bot's shots of screens with text and of the play scene, against the same run's natively:
+// the same pictures but for the art's palettes, text drawn alike.
+await check("the page draws the screens as the desktop does", async () => {
+  expect(bot, "no run to compare");
+  const out = mkdtempSync(join(tmpdir(), "lq-web-shots-"));
+  spawnSync(nativeProgram, ["--headless", "--data-dir", mkdtempSync(join(tmpdir(), "lq-web-native-")), "--screen",
+    `${bot.screen.width}x${bot.screen.height}`, "--autoplay", "--out", out], { stdio: "ignore" });
+  const page = await openPage("blank");
+  for (const name of SHOTS) {
+    const share = await page.evaluate(async ({ web, native }) => {
+      const pixels = async (bytes) => {
+        const picture = await createImageBitmap(new Blob([new Uint8Array(bytes)], { type: "image/png" }));
+        const canvas = new OffscreenCanvas(picture.width, picture.height);
+        canvas.getContext("2d").drawImage(picture, 0, 0);
+        return canvas.getContext("2d").getImageData(0, 0, picture.width, picture.height).data;
+      };
+      const [a, b] = [await pixels(web), await pixels(native)];
+      if (a.length !== b.length) return 1;
+      let differ = 0;
+      for (let p = 0; p < a.length; p += 4)
+        if (Math.abs(a[p] - b[p]) + Math.abs(a[p + 1] - b[p + 1]) + Math.abs(a[p + 2] - b[p + 2]) > 48) ++differ;
+      return differ / (a.length / 4);
+    }, { web: bot.shots[name], native: Array.from(readFileSync(join(out, name))) });
+    console.log(`     ${name}: ${(share * 100).toFixed(2)} % of the pixels differ`);
+    expect(share < 0.01, `${name}: ${(share * 100).toFixed(1)} % of the pixels differ from the desktop's`);
+  }
   await page.context().close();
 });
 
@@ -192,7 +224,7 @@ await check("a finger plays from the splash with real touch events, with sound, 
 
   // The storage as a reload finds it (read by a page of the same site without the game, which
   // would write at its start), then the game reading it.
-  await page.goto(`${origin}/no-game`);
+  await page.goto(`${origin}/blank`);
   expect(JSON.stringify(await savedValues(page)) === JSON.stringify(saved), "the reload lost saved values");
   page.lines.length = 0;
   await page.goto(`${origin}/`);
@@ -264,6 +296,8 @@ for (const refusal of refusals) {
     await page.waitForFunction((f) => Module.stats.frames > f + 60, frames, { timeout: 20000 });
     const notice = await page.locator("#notice").innerText();
     expect(notice.includes("cannot be saved"), `notice: "${notice}"`);
+    await page.locator("#notice").tap();  // it lies over the game's bottom buttons
+    expect(!(await page.locator("#notice").isVisible()), "a tap leaves the notice up");
     if (refusal.kept) {
       const saved = await savedValues(page);
       expect(JSON.stringify(saved) === JSON.stringify(refusal.kept), `saved ${JSON.stringify(saved)}`);

@@ -59,7 +59,7 @@ EM_JS(int, lq_page_lockstep, (), { return Module.lockstep ? 1 : 0; });
 EM_JS(void, lq_page_screen, (int width, int height), { Module.screen = {width : width, height : height}; });
 
 EM_JS(void, lq_page_stopped, (const char* why), {
-    if (Module.showNotice) Module.showNotice(UTF8ToString(why));
+    if (Module.showNotice) Module.showNotice(UTF8ToString(why), true);
 });
 
 class Page {
@@ -227,7 +227,8 @@ int runWindow(engine::Engine& engine, const Options& options, const Script* scri
         RunSettings settings{options.outDir, savedPrefKeys, options.seconds, [step] {
                                  gPage->record();
                                  return gPage->frame(step);
-                             }};
+                             },
+                             options.outGiven};
         const bool ok = ScriptRunner(engine, std::move(settings)).run(*script).ok;
         page.publishRecording();
         return ok ? kExitOk : kExitFailed;

@@ -15,6 +15,10 @@
   const fill = document.getElementById("fill");
   const notice = document.getElementById("notice");
 
+  let noticeTimer = 0;
+  function hideNotice() { notice.style.display = "none"; }
+  notice.addEventListener("click", hideNotice);
+
   function cover(text) {
     status.textContent = text;
     document.getElementById("bar").style.display = "none";
@@ -52,9 +56,13 @@
       Module.firstFrameMs = performance.now();
       loading.style.display = "none";
     },
-    showNotice: function (text) {
+    // A notice lies over the bottom of the picture, where buttons are: it goes on a tap or
+    // after a while, unless it is `lasting`.
+    showNotice: function (text, lasting) {
       notice.textContent = text;
       notice.style.display = "block";
+      clearTimeout(noticeTimer);
+      if (!lasting) noticeTimer = setTimeout(hideNotice, 8000);
     },
     onAbort: function (what) {
       cover("Lacquer stopped: " + what + ". Reload the page to play again.");
