@@ -1,5 +1,5 @@
 // The photo of a finished design, from the screen capture to the album: what the frame
-// thread spends on it (the capture, its copy for the photo thread, the hand-over) against one
+// thread spends on it (the grab, the hand-over, the picture coming back) against one
 // frame at 60 Hz; and opening an album index of 1,000 photos against one frame.
 #include <benchmark/benchmark.h>
 
@@ -38,15 +38,22 @@ void BM_PhotoOnTheFrameThread(benchmark::State& state) {
     engine.step();
     double seconds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
         // What Lacquer_AnimationFunctionCalling::capture does in its frame.
-        auto shot = std::make_shared<const Texture2D>(Screen::capture(TextureFormat::RGB24));
-        CapturedImage photo{{}, shot->width(), shot->height(), PixelLayout::RGBA8, shot};
-        PhotoAlbum::keep("01 puppy", std::move(photo));
+        const ScreenGrab shot = Screen::grab();
+        PhotoAlbum::keep("01 puppy", CapturedImage::fromGrab(shot));
+        std::shared_ptr<Texture2D> picture;
+        Photos::develop(shot, TextureFormat::RGB24, [&](std::shared_ptr<Texture2D> made) {
+            // and in the frame the picture comes back (the flush's wait is off the clock)
+            start = std::chrono::steady_clock::now();
+            picture = std::move(made);
+            benchmark::DoNotOptimize(Sprite::create(picture, {0, 0, picture->width(), picture->height()}, {0.5f, 0.5f}));
+        });
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
-        Photos::flush();  // the photo thread's part, off the clock
+        Photos::flush();  // the photo thread's part; the callback times itself
         state.ResumeTiming();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     reportGoal("photo_frame_thread_vs_frame", seconds / static_cast<double>(state.iterations()) / kFrameSeconds,
                "<=0.1");

@@ -131,7 +131,8 @@ bool ScreenBot::tapWhenShown(GameObject target, double settle, Over over) {
 GameObject ScreenBot::levelCard() const {
     const int newest = PlayerPrefs::getInt(SavedKeys::kLevelName1);
     for (Lacquer_CasualSelect* card : findObjectsOfType<Lacquer_CasualSelect>(true))
-        if (!card->parent && !card->isSpecial && card->childNumber == newest) return card->gameObject();
+        if (!card->parent && !card->isSpecial && card->childNumber == newest && card->gameObject().activeInHierarchy())
+            return card->gameObject();  // not the card of the layout the A/B switch hides
     return {};
 }
 

@@ -136,6 +136,25 @@ public:
 
 // ---- Screen -------------------------------------------------------------------------------
 
+class FrameBuffer;
+
+// A plain copy of the game's surface as Screen::grab() found it: what a photo costs the frame
+// thread. Its reads give what Screen::readPixels and Screen::capture would have given at the
+// grab, on any thread (copies share the pixels, which never change).
+class ScreenGrab {
+public:
+    ScreenGrab() = default;  // nothing grabbed: 0 x 0
+    int width() const { return width_; }  // the screen's size at the grab
+    int height() const { return height_; }
+    std::vector<std::uint8_t> readPixels(TextureFormat format) const;
+    Texture2D toTexture(TextureFormat format) const;
+
+private:
+    friend class Screen;
+    std::shared_ptr<const FrameBuffer> frame_;  // null before the first frame
+    int width_ = 0, height_ = 0;
+};
+
 // The screen in pixels: set once at start (--screen WxH, default 720 x 1280).
 class Screen {
 public:
@@ -151,6 +170,8 @@ public:
     static std::vector<std::uint8_t> readPixels(RectI area, TextureFormat format);
     // The same as a new screen-sized texture of that format, applied.
     static Texture2D capture(TextureFormat format = TextureFormat::RGB24);
+    // The surface copied as it is, to be read later (on another thread, say).
+    static ScreenGrab grab();
 };
 
 }  // namespace lq

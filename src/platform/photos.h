@@ -4,7 +4,7 @@
 // Contract
 // - Main thread only, except where noted. Encoding and writing run on one photo thread, in
 //   the order asked; the main thread never waits for them (flush() excepted).
-// - writePng and keep take the pixels (a copy the caller hands over) and return at once.
+// - writePng, keep and develop take the pixels (a copy the caller hands over) and return at once.
 //   Their `done` runs on the main thread at the start of a later frame (the engine's Input
 //   phase), or inside flush().
 // - Files are written whole: a temporary file beside the target, then a rename over it. A
@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/drawing.h"
 #include "platform/texture.h"
 
 namespace lq {
@@ -33,12 +34,19 @@ namespace lq {
 // A screen capture the photo thread owns: rows bottom first, no padding, RGB8
 // (Screen::readPixels) or RGBA8 (a texture's storage; the alpha is dropped, files are RGB).
 // With `texture` set, its storage is read (RGBA8) instead of `pixels`, saving the frame
-// thread a copy: the texture must stay unchanged until the photo's `done` has run.
+// thread a copy: the texture must stay unchanged until the photo's `done` has run. With
+// `grab` set (fromGrab), the photo thread reads the grabbed surface itself and the rest is
+// unused: the frame thread's whole part is the grab.
 struct CapturedImage {
     std::vector<std::uint8_t> pixels;
     int width = 0, height = 0;
     PixelLayout layout = PixelLayout::RGB8;
     std::shared_ptr<const Texture2D> texture;
+    ScreenGrab grab;
+
+    static CapturedImage fromGrab(ScreenGrab grab) {
+        return {{}, grab.width(), grab.height(), PixelLayout::RGB8, {}, std::move(grab)};
+    }
 
     const std::uint8_t* data() const { return texture ? texture->rgba8() : pixels.data(); }
 };
@@ -53,6 +61,9 @@ class Photos {
 public:
     // Encodes `image` and writes it whole to `path` (its folder is created).
     static void writePng(std::string path, CapturedImage image, std::function<void(bool)> done = {});
+    // Turns `grab` into a texture of `format` (Screen::capture's) on the photo thread and
+    // hands it to `done`, which owns it from then on.
+    static void develop(ScreenGrab grab, TextureFormat format, std::function<void(std::shared_ptr<Texture2D>)> done);
     // Waits until every photo asked for so far is written (or has failed), then runs their
     // callbacks. For tests and the end of a run.
     static void flush();

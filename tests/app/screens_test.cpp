@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "ProgramRun.h"
 #include "engine/device/DeviceSettings.h"
@@ -22,6 +24,20 @@ protected:
         return path.string();
     }
     static int saved(std::string_view key) { return PlayerPrefs::getInt(key); }
+    static const nlohmann::json* findNamed(const nlohmann::json& o, std::string_view name) {
+        if (o["name"] == name) return &o;
+        for (const nlohmann::json& child : o["children"])
+            if (const nlohmann::json* found = findNamed(child, name)) return found;
+        return nullptr;
+    }
+    // The first object of that name in a dump's tree.
+    static std::optional<bool> activeSelf(const nlohmann::json& objects, std::string_view name) {
+        for (const nlohmann::json& o : objects) {
+            if (o["name"] == name) return o["activeSelf"].get<bool>();
+            if (std::optional<bool> found = activeSelf(o["children"], name)) return found;
+        }
+        return std::nullopt;
+    }
 };
 
 // From the splash, its privacy panel and the consent form, through the main and matching
@@ -58,6 +74,63 @@ TEST_F(Screens, AReturningPlayerLandsOnThePageOfTheirLevel) {
                                     "until-scene \"Lacquer_05 MatchingPlay\" 5\n");
     ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
     EXPECT_EQ(Lacquer_AppController::levelName, "14 glitterthree");
+}
+
+// The remote A/B switch "selectionthreeOrfour" picks the matching selection's layout, three
+// cards a row or the test's four; either way the player's page is shown and their card plays,
+// never one of the hidden layout's.
+TEST_F(Screens, TheSelectionLayoutFollowsItsAbSwitch) {
+    struct Case {
+        const char* pref;  // the set-pref line, or none
+        const char* shown;
+        const char* hidden;
+    };
+    for (const Case& c : {Case{"", "Layout", "LayoutTest"}, Case{"set-pref selectionthreeOrfour 0\n", "Layout", "LayoutTest"},
+                          Case{"set-pref selectionthreeOrfour 1\n", "LayoutTest", "Layout"}}) {
+        SCOPED_TRACE(c.pref);
+        const std::string path = script("layout.script", std::string(c.pref) +
+                                                             "set-pref levelName1 14\n"
+                                                             "set-pref levelName 14\n"
+                                                             "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
+                                                             "wait 1\n"
+                                                             "tap-object Matching\n"
+                                                             "until-scene \"Lacquer_04 ScreenSelection 1\" 5\n"
+                                                             "wait 1\n"
+                                                             "dump selection.json\n"
+                                                             "tap-object \"Level 14\"\n"
+                                                             "until-scene \"Lacquer_05 MatchingPlay\" 5\n");
+        ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+        EXPECT_EQ(Lacquer_AppController::levelName, "14 glitterthree");
+        const nlohmann::json dump = nlohmann::json::parse(std::ifstream(out() / "selection.json"));
+        EXPECT_EQ(activeSelf(dump["objects"], c.shown), std::optional<bool>(true));
+        EXPECT_EQ(activeSelf(dump["objects"], c.hidden), std::optional<bool>(false));
+        std::filesystem::remove_all(out());
+    }
+}
+
+// The menu's music button: one tap turns the game's sound off and shows its off icon, the
+// next turns it back on.
+TEST_F(Screens, TheMenusMusicButtonSwitchesTheSound) {
+    const std::string path = script("music.script",
+                                    "set-pref privacy 1\n"  // no notice over the menu
+                                    "wait 1\n"
+                                    "tap-object Music\n"
+                                    "wait 0.5\n"
+                                    "dump off.json\n"
+                                    "tap-object Music\n"
+                                    "wait 0.5\n"
+                                    "dump on.json\n");
+    ASSERT_EQ(run({"--headless", "--scene", "Lacquer_02 Menu", "--script", path}), kExitOk);
+    for (const auto& [file, on] : {std::pair{"off.json", false}, std::pair{"on.json", true}}) {
+        SCOPED_TRACE(file);
+        const nlohmann::json dump = nlohmann::json::parse(std::ifstream(out() / file));
+        const nlohmann::json* music = nullptr;
+        for (const nlohmann::json& o : dump["objects"]) music = music ? music : findNamed(o, "Music");
+        ASSERT_NE(music, nullptr);
+        EXPECT_EQ(activeSelf((*music)["children"], "On"), std::optional<bool>(on));
+        EXPECT_EQ(activeSelf((*music)["children"], "Off"), std::optional<bool>(!on));
+    }
+    EXPECT_TRUE(Lacquer_AppController::isSound);
 }
 
 // A returning player whose daily prize waits: the bot claims it on the main selection, then

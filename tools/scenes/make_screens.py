@@ -225,8 +225,10 @@ def menu():
              ("Album", "Lacquer/UI/Icon Album", [call(album, "Open")]),
              ("MoreGames", "Lacquer/UI/Icon Games", [call(m, "MoreGames")]),
              ("PrivacyPolicy", "Lacquer/UI/Icon Shield", [call(m, "PrivacyPolicyLink")])]
-    row = [sound_switch(rect((112, 112), (-260, 150), (0.5, 0)))] + [
-        button(n, s, rect((112, 112), (-130 + 130 * i, 150), (0.5, 0)), calls) for i, (n, s, calls) in enumerate(icons)]
+    # Six round buttons across the 720 px row.
+    spot = [rect((104, 104), ((i - 2.5) * 116, 150), (0.5, 0)) for i in range(6)]
+    row = [music_switch(spot[0]), sound_switch(spot[1])] + [
+        button(n, s, spot[2 + i], calls) for i, (n, s, calls) in enumerate(icons)]
     play = ids("play")
     notice = dialog("PrivacyNotice", "Your privacy", "We keep your progress on this phone only. "
                     "Read how we treat your data in our privacy policy.",
@@ -252,6 +254,16 @@ def menu():
             bottom_row("Icons", 300, row),
             notice, ex, album_panel(album), fader(),
         ])])
+
+
+def music_switch(r):
+    """The music toggle: its On and off icons as children, the sound switch's partner."""
+    on, off = "musicon", "musicoff"
+    looks = [obj("On", FULL, [image("Lacquer/UI/Icon Music", raycast=False)], id=on),
+             obj("Off", FULL, [image("Lacquer/UI/Icon Music Off", raycast=False)], id=off, active=False)]
+    return obj("Music", r, [image(color=[1, 1, 1, 0]), click_sound(),
+                            comp("Button", onClick=[call("music", "Music")]),
+                            comp("Lacquer_MusicCheck", On=ref(on), off=ref(off))], looks, id="music")
 
 
 def sound_switch(r):
@@ -428,30 +440,56 @@ def grid_position(i, columns, rows, w=228, h=250):
 
 def level_pages(names, special, per_page, columns, buy_bg):
     pages = []
+    # Four cards a row only fit narrower and a little smaller.
+    cell, scale = (228, 1) if columns <= 3 else (176, 0.8)
     for p in range(0, len(names), per_page):
         page_id = ids("page")
         rows = (per_page + columns - 1) // columns
         buttons = []
         for i, name in enumerate(names[p:p + per_page]):
             btn = level_button(p + i + 1, name, special, page_id, buy_bg)
-            x, y = grid_position(i, columns, rows)
+            x, y = grid_position(i, columns, rows, w=cell)
             btn["rect"]["anchoredPosition"] = [x, y]
+            if scale != 1:
+                btn["scale"] = [scale, scale, 1]
             buttons.append(btn)
         pages.append(obj(f"Page {len(pages) + 1}", rect((720, PAGE_HEIGHT)),
                          [comp("Lacquer_CasualSelect", parent=True)], buttons, id=page_id))
     return pages
 
 
-def selection(title, names, special, per_page, columns, bg):
-    m = ids("menu")
-    exitp = ids("exit")
-    scroller = ids("scroll")
-    content = ids("content")
+def level_layout(name, names, special, per_page, columns, buy_bg, progress_key):
+    """The pages of cards with their page row; hidden until the A/B switch picks it."""
+    scroller, content = ids("scroll"), ids("content")
     prev, nxt, dots = ids("prev"), ids("next"), ids("dots")
-    buy_bg = ids("poor")
     pages = level_pages(names, special, per_page, columns, buy_bg)
     dot_row = [obj(f"Dot {i + 1}", rect((22, 22), ((i - (len(pages) - 1) / 2) * 46, 0)),
                    [image("Lacquer/UI/Page Dot Off", raycast=False)]) for i in range(len(pages))]
+    layout = ids("layout")
+    return layout, obj(name, FULL, [], [
+        obj("Pages", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, PAGE_HEIGHT], "anchoredPosition": [0, 0]},
+            [image(color=[1, 1, 1, 0]),
+             comp("ScrollRect", content=ref(content), vertical=False, inertia=False),
+             comp("Lacquer_ScrollSnapRect", prevButton=ref(prev), nextButton=ref(nxt),
+                  unselectedPage="Lacquer/UI/Page Dot Off", selectedPage="Lacquer/UI/Page Dot On",
+                  pageSelectionIcons=ref(dots), progressKey=progress_key)],
+            [obj("Content", rect((720 * len(pages), PAGE_HEIGHT)), [], pages, id=content)], id=scroller),
+        bottom_row("Nav", 150, [
+            button("Prev", "Lacquer/UI/Icon Prev", rect((112, 112), (-250, 70), (0.5, 0)), [], id=prev),
+            obj("Dots", rect((300, 40), (0, 110), (0.5, 0)), [], dot_row, id=dots),
+            button("Next", "Lacquer/UI/Icon Next", rect((112, 112), (250, 70), (0.5, 0)), [], id=nxt)])],
+        id=layout, active=False)
+
+
+def selection(title, names, special, per_page, columns, bg):
+    m = ids("menu")
+    exitp = ids("exit")
+    buy_bg = ids("poor")
+    progress_key = "candy" if special else "levelName1"
+    # "selectionthreeOrfour": three cards a row, or the test layout's four.
+    without_id, without = level_layout("Layout", names, special, per_page, columns, buy_bg, progress_key)
+    with_id, with_test = level_layout("LayoutTest", names, special, per_page // columns * (columns + 1),
+                                      columns + 1, buy_bg, progress_key)
     back = ids("back")
     bar = top_bar(title, [call(back, "sceneSwitch")])
     bar["children"][0]["components"].append(comp("Lacquer_Play"))
@@ -465,22 +503,10 @@ def selection(title, names, special, per_page, columns, bg):
     return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
         obj("Menu", None, [comp("Lacquer_MainMenuButtons", ExistPanel=ref(exitp), AllScene=True)], id=m),
         obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo")]),
-        obj("Banners", None, [comp("Lacquer_HideBanners")] +
-            ([comp("Lacquer_AbtestImplementation", isSpecialScreenSelection=True)] if special else [])),
-        canvas([
-            background(bg), bar,
-            obj("Pages", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [0, PAGE_HEIGHT], "anchoredPosition": [0, 0]},
-                [image(color=[1, 1, 1, 0]),
-                 comp("ScrollRect", content=ref(content), vertical=False, inertia=False),
-                 comp("Lacquer_ScrollSnapRect", prevButton=ref(prev), nextButton=ref(nxt),
-                      unselectedPage="Lacquer/UI/Page Dot Off", selectedPage="Lacquer/UI/Page Dot On",
-                      pageSelectionIcons=ref(dots), progressKey="candy" if special else "levelName1")],
-                [obj("Content", rect((720 * len(pages), PAGE_HEIGHT)), [], pages, id=content)], id=scroller),
-            bottom_row("Nav", 150, [
-                button("Prev", "Lacquer/UI/Icon Prev", rect((112, 112), (-250, 70), (0.5, 0)), [], id=prev),
-                obj("Dots", rect((300, 40), (0, 110), (0.5, 0)), [], dot_row, id=dots),
-                button("Next", "Lacquer/UI/Icon Next", rect((112, 112), (250, 70), (0.5, 0)), [], id=nxt)]),
-            poor, ex] + idle_ad() + [fader()])])
+        obj("Banners", None, [comp("Lacquer_HideBanners"),
+                              comp("Lacquer_AbtestImplementation", myabtest=2, ObjectWithouttest=ref(without_id),
+                                   objectWithtest=ref(with_id), isSpecialScreenSelection=special)]),
+        canvas([background(bg), bar, without, with_test, poor, ex] + idle_ad() + [fader()])])
 
 
 # --- the rest ---------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 
 #include "engine/draw/Drawing.h"
 #include "platform/drawing.h"
@@ -38,20 +39,33 @@ std::vector<std::uint8_t> Screen::readPixels(RectI area, TextureFormat format) {
     return FrameBuffer().readPixels(area, format);
 }
 
-// One pass from the composed frame into the texture: the photo's capture is on the frame
-// thread, so no intermediate copy.
-Texture2D Screen::capture(TextureFormat format) {
-    Texture2D texture(width(), height(), format);
-    engine::DrawSystem* drawing = engine::currentDrawing();
-    const FrameBuffer* frame = drawing ? &drawing->surface() : nullptr;
+ScreenGrab Screen::grab() {
+    ScreenGrab grab;
+    grab.width_ = width();
+    grab.height_ = height();
+    if (engine::DrawSystem* drawing = engine::currentDrawing())
+        grab.frame_ = std::make_shared<const FrameBuffer>(drawing->surface());
+    return grab;
+}
+
+Texture2D Screen::capture(TextureFormat format) { return grab().toTexture(format); }
+
+std::vector<std::uint8_t> ScreenGrab::readPixels(TextureFormat format) const {
+    return (frame_ ? *frame_ : FrameBuffer()).readPixels({0, 0, width_, height_}, format);
+}
+
+// One pass from the grabbed frame into the texture.
+Texture2D ScreenGrab::toTexture(TextureFormat format) const {
+    Texture2D texture(width_, height_, format);
+    const FrameBuffer* frame = frame_.get();
     const bool opaque = format == TextureFormat::RGB24;  // by contract, even before the first frame
-    const int w = std::min(width(), frame ? frame->width() : 0), h = std::min(height(), frame ? frame->height() : 0);
+    const int w = std::min(width_, frame ? frame->width() : 0), h = std::min(height_, frame ? frame->height() : 0);
     std::uint8_t* out = texture.rgba8();
-    if (opaque && (w < width() || h < height()))  // what the frame does not cover
-        for (std::size_t i = 3, n = static_cast<std::size_t>(width()) * height() * 4; i < n; i += 4) out[i] = 255;
+    if (opaque && (w < width_ || h < height_))  // what the frame does not cover
+        for (std::size_t i = 3, n = static_cast<std::size_t>(width_) * height_ * 4; i < n; i += 4) out[i] = 255;
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* src = frame->pixels() + static_cast<std::size_t>(frame->height() - 1 - y) * frame->width();
-        std::uint8_t* dst = out + static_cast<std::size_t>(y) * width() * 4;
+        std::uint8_t* dst = out + static_cast<std::size_t>(y) * width_ * 4;
         // 0xAARRGGBB to the bytes R, G, B, A: whole words, which the compiler vectorises.
         static_assert(std::endian::native == std::endian::little);
         const std::uint32_t alpha = opaque ? 0xFF000000u : 0;
@@ -61,7 +75,7 @@ Texture2D Screen::capture(TextureFormat format) {
             std::memcpy(dst + static_cast<std::size_t>(x) * 4, &bytes, 4);
         }
     }
-    texture.markDirty({0, 0, width(), height()});
+    texture.markDirty({0, 0, width_, height_});
     texture.apply();
     return texture;
 }

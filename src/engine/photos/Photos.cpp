@@ -56,6 +56,10 @@ bool writeWhole(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> encode(const CapturedImage& image) {
+    if (image.grab.width() > 0) {
+        const std::vector<std::uint8_t> rgb = image.grab.readPixels(TextureFormat::RGB24);
+        return encodePng(ImageView{rgb.data(), image.grab.width(), image.grab.height(), PixelLayout::RGB8, true});
+    }
     if (image.layout == PixelLayout::RGB8 && !image.texture)
         return encodePng(ImageView{image.data(), image.width, image.height, PixelLayout::RGB8, true});
     const std::uint8_t* rgba = image.data();
@@ -113,6 +117,15 @@ void Photos::writePng(std::string path, CapturedImage image, std::function<void(
         const bool ok = !png.empty() && writeWhole(path, png);
         return std::function<void()>([done, ok] {
             if (done) done(ok);
+        });
+    });
+}
+
+void Photos::develop(ScreenGrab grab, TextureFormat format, std::function<void(std::shared_ptr<Texture2D>)> done) {
+    photoThread().post([grab = std::move(grab), format, done = std::move(done)] {
+        auto texture = std::make_shared<Texture2D>(grab.toTexture(format));
+        return std::function<void()>([done, texture] {
+            if (done) done(texture);
         });
     });
 }

@@ -117,8 +117,7 @@ void Lacquer_MainShare::FreeShareClick() {
 
 lq::Routine Lacquer_MainShare::shareRoutine(bool goOn) {
     co_await lq::EndOfFrame{};
-    lq::CapturedImage shot{lq::Screen::readPixels(lq::TextureFormat::RGB24), lq::Screen::width(),
-                           lq::Screen::height(), lq::PixelLayout::RGB8, {}};
+    lq::CapturedImage shot = lq::CapturedImage::fromGrab(lq::Screen::grab());
     const std::string file = sharedImagePath();
     const lq::Ref<Lacquer_MainShare> self(this);
     lq::Photos::writePng(file, std::move(shot), [self, file, goOn](bool written) {

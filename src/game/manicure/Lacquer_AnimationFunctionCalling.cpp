@@ -190,15 +190,23 @@ lq::Routine Lacquer_AnimationFunctionCalling::moveIntoFrame() {
 
 void Lacquer_AnimationFunctionCalling::takeScreenshot() { startRoutine(capture()); }
 
+// The frame thread only grabs the surface: the photo thread makes the picture shown in the
+// frame and, apart, the album's file.
 lq::Routine Lacquer_AnimationFunctionCalling::capture() {
     co_await lq::EndOfFrame{};
-    textureToSave = std::make_shared<lq::Texture2D>(lq::Screen::capture(lq::TextureFormat::RGB24));
+    const lq::ScreenGrab shot = lq::Screen::grab();
+    lq::PhotoAlbum::keep(freeHand ? "Free hand" : Lacquer_AppController::levelName, lq::CapturedImage::fromGrab(shot));
+    const lq::Ref<Lacquer_AnimationFunctionCalling> self(this);
+    lq::Photos::develop(shot, lq::TextureFormat::RGB24, [self](std::shared_ptr<lq::Texture2D> picture) {
+        if (Lacquer_AnimationFunctionCalling* cross = self.get()) cross->showPhoto(std::move(picture));
+    });
+}
+
+void Lacquer_AnimationFunctionCalling::showPhoto(std::shared_ptr<lq::Texture2D> picture) {
+    textureToSave = std::move(picture);
     const int w = textureToSave->width(), h = textureToSave->height();
     if (auto* frame = particals.transform().child(0).gameObject().getComponent<lq::Image>())
         frame->sprite = lq::Sprite::create(textureToSave, {0, 0, w, h}, {0.5f, 0.5f});
-    // The capture is not drawn on again, so the photo thread reads it where it is.
-    lq::CapturedImage photo{{}, w, h, lq::PixelLayout::RGBA8, textureToSave};
-    lq::PhotoAlbum::keep(freeHand ? "Free hand" : Lacquer_AppController::levelName, std::move(photo));
     GetPhoto();
 }
 

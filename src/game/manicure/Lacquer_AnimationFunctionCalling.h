@@ -70,9 +70,9 @@ public:
     // Moves `finger`'s children one a frame into the photo frame (particals' child 0), each
     // taking the place of the frame's child 0, which is destroyed.
     void takeScreenshot1();
-    // After this frame is drawn: the screen becomes textureToSave and the photo frame's
-    // picture, the photo is kept in the album (PhotoAlbum, off the main thread), then
-    // GetPhoto().
+    // After this frame is drawn the screen is grabbed and kept in the album (PhotoAlbum, off
+    // the main thread); once the photo thread has made it a texture (a later frame) it becomes
+    // textureToSave and the photo frame's picture, then GetPhoto().
     void takeScreenshot();
     // BlackPatii and the photo panel shown, the share panel's parent shown, `finger` hidden;
     // in free hand the share panel's otherButtons1 images are disabled but element 2.
@@ -128,5 +128,6 @@ private:
     lq::Routine flash(bool first);
     lq::Routine moveIntoFrame();
     lq::Routine capture();
+    void showPhoto(std::shared_ptr<lq::Texture2D> picture);
     void setOwnImage(bool enabled);
 };

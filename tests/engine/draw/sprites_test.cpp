@@ -225,6 +225,27 @@ TEST(Screen, CaptureReadsTheDrawnFrame) {
     EXPECT_EQ(Screen::capture().getPixel(0, 0).r, 1.0f);  // bottom row first
 }
 
+// A photo's grab is read later on another thread: it must still be the frame it was taken
+// from, in both of the capture's forms, once the game has drawn on.
+TEST(Screen, AGrabReadsItsOwnFrameAfterTheNextIsDrawn) {
+    DrawFixture f(6, 4);
+    EXPECT_EQ(Screen::grab().readPixels(TextureFormat::RGB24), std::vector<std::uint8_t>(6 * 4 * 3, 0));
+    SpriteRenderer* red = f.drawer("red", DrawFixture::plain(2, 1, {1, 0, 0, 1}), -3, -2);
+    f.frame();
+    const std::vector<std::uint8_t> drawn = Screen::readPixels(TextureFormat::RGB24);
+    const Texture2D captured = Screen::capture(TextureFormat::RGB24);
+    const ScreenGrab grab = Screen::grab();
+    red->gameObject().setActive(false);
+    f.frame();
+    ASSERT_NE(Screen::readPixels(TextureFormat::RGB24), drawn);
+    EXPECT_EQ(grab.width(), 6);
+    EXPECT_EQ(grab.height(), 4);
+    EXPECT_EQ(grab.readPixels(TextureFormat::RGB24), drawn);
+    const Texture2D again = grab.toTexture(TextureFormat::RGB24);
+    ASSERT_EQ(again.format(), TextureFormat::RGB24);
+    EXPECT_TRUE(std::equal(captured.rgba8(), captured.rgba8() + 6 * 4 * 4, again.rgba8()));
+}
+
 TEST(Screen, BadSizesAreRefused) {
     DrawFixture f(6, 4);
     log::Capture quiet;

@@ -84,7 +84,7 @@ TEST_F(PhotosThreaded, APhotoOfATextureIsReadWhereItIs) {
     auto shot = std::make_shared<Texture2D>(6, 4, TextureFormat::RGBA32);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x) shot->setPixel(x, y, {x < 3 ? 1.0f : 0.0f, 0, y / 3.0f, 1});
-    PhotoAlbum::keep("01 puppy", {{}, 6, 4, PixelLayout::RGBA8, shot});
+    PhotoAlbum::keep("01 puppy", {{}, 6, 4, PixelLayout::RGBA8, shot, {}});
     Photos::flush();
     const std::vector<AlbumPhoto> photos = PhotoAlbum::photos();
     ASSERT_EQ(photos.size(), 1u);

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 CapturedImage picture(std::uint8_t red) {
-    CapturedImage c{std::vector<std::uint8_t>(40 * 80 * 3, 0), 40, 80, PixelLayout::RGB8, {}};
+    CapturedImage c{std::vector<std::uint8_t>(40 * 80 * 3, 0), 40, 80, PixelLayout::RGB8, {}, {}};
     for (size_t i = 0; i < c.pixels.size(); i += 3) c.pixels[i] = red;
     return c;
 }
