@@ -561,27 +561,24 @@ def map_screen():
                 go_button, fader()])])
 
 
-# The free-hand palette: polish (name: colour), glitter and patterns; the locked ones open by
-# a rewarded video.
-FREE_COLOURS = [("Red", "#e8344e"), ("Pink", "#ff7fab"), ("Coral", "#ff7b6b"), ("Peach", "#ffb48a"),
-                ("Lemon", "#ffe066"), ("Mint", "#86d9b9"), ("Teal", "#2fb5b0"), ("Blue", "#6fb8ff"),
-                ("Navy", "#2f3e86"), ("Lilac", "#b69cff"), ("White", "#fbf8f4"), ("Black", "#2b2630")]
-FREE_GLITTERS = ["Gold", "Silver", "Pink", "Rainbow", "Blue", "Purple"]
-FREE_PATTERNS = ["Dots", "Stripes", "Hearts", "Stars", "Checks", "Zigzag", "Flowers", "Waves", "Leopard"]
-FREE_LOCKED = {"Navy", "Black", "Rainbow", "Purple", "Flowers", "Leopard"}
+def free_items(kind):
+    """The free-hand palette's items of one kind, in the list's order (content/freehand/palette.json)."""
+    with open(os.path.join(ROOT, "content", "freehand", "palette.json")) as f:
+        return [i for i in json.load(f)["items"] if i["kind"] == kind]
 
 
-def rgba_of(hex_colour):
-    return [round(int(hex_colour[i:i + 2], 16) / 255, 4) for i in (1, 3, 5)] + [1]
+def lock_badge(lock):
+    return "Lacquer/FreeHand/Lock Coins" if isinstance(lock, dict) else "Lacquer/FreeHand/Lock Video"
 
 
-def palette_button(name, at, path, handler, fields, locked=False):
-    """A palette item: its picture is "Lacquer/" + path + name; child 0 is its lock badge."""
+def palette_button(item, at, handler, fields):
+    """A palette item of the list: its picture is "Lacquer/" + path + name; child 0 is its lock badge."""
     b = ids("item")
-    badge = obj("Lock", rect((44, 44), (4, 4), (1, 1), (1, 1)), [image("Lacquer/FreeHand/Lock Video", raycast=False)])
-    return obj(name, rect((96, 96), at, (0.5, 0), (0.5, 0.5)),
+    badge = obj("Lock", rect((44, 44), (4, 4), (1, 1), (1, 1)), [image(lock_badge(item["lock"]), raycast=False)])
+    return obj(item["name"], rect((96, 96), at, (0.5, 0), (0.5, 0.5)),
                [image(), click_sound(), comp("Button", onClick=[call(b, handler)]),
-                comp("Lacquer_UiButtonClicks", PathAllow=True, isLock=locked, path=path, **fields),
+                comp("Lacquer_UiButtonClicks", PathAllow=True, isLock=item["lock"] is not None, path=item["path"],
+                     path1=item["path1"], **fields),
                 comp("Lacquer_RewardedVideoAdCaller")],
                [badge], id=b)
 
@@ -595,18 +592,15 @@ def free_palette(hand, brush, preview):
     """The tool bars under the nail: polish, glitter, patterns (one shown at a time by its tab),
     then the tabs and the undo and clear tools."""
     brushes = dict(commonObject=ref(brush), AppearScript=ref(hand), ExternalSound=ref(preview))
-    colours = [palette_button(n, at, "FreeHand/Colors/", "ColorSelection",
-                              dict(path1="simple", c=rgba_of(dict(FREE_COLOURS)[n]), **brushes), n in FREE_LOCKED)
-               for n, at in grid([n for n, _ in FREE_COLOURS], 6)]
-    glitters = [palette_button(n, at, "FreeHand/Glitter/", "ColorSelection", dict(path1="glitter", **brushes),
-                               n in FREE_LOCKED) for n, at in grid(FREE_GLITTERS, 6, top=136)]
+    colours = [palette_button(i, at, "ColorSelection", dict(c=i["c"], **brushes))
+               for i, at in grid(free_items("colour"), 6)]
+    glitters = [palette_button(i, at, "ColorSelection", brushes) for i, at in grid(free_items("glitter"), 6, top=136)]
     none = ids("item")
     patterns = [obj("No Pattern", rect((96, 96), grid(["No Pattern"], 5)[0][1], (0.5, 0), (0.5, 0.5)),
                     [image(), click_sound(), comp("Button", onClick=[call(none, "TextureNull")]),
                      comp("Lacquer_UiButtonClicks", PathAllow=True, path="FreeHand/", commonObject=ref(hand))], id=none)]
-    patterns += [palette_button(n, at, "FreeHand/Patterns/", "TextureSelect",
-                                dict(path1="GamePlay/Patterns/", commonObject=ref(hand)), n in FREE_LOCKED)
-                 for n, at in grid(["No Pattern"] + FREE_PATTERNS, 5)[1:]]
+    patterns += [palette_button(i, at, "TextureSelect", dict(commonObject=ref(hand)))
+                 for i, at in grid([None] + free_items("pattern"), 5)[1:]]
     bars = [(ids("bar"), "Colors", colours), (ids("bar"), "Glitter", glitters), (ids("bar"), "Patterns", patterns)]
     bar_objects = [obj(name + " Bar", FULL, [], kids, id=bar_id, active=i == 0)
                    for i, (bar_id, name, kids) in enumerate(bars)]
