@@ -126,6 +126,47 @@ TEST_F(Screens, TheFreeHandPaintsAndUndoes) {
     }
 }
 
+// A polish sold for coins: with too few coins its panel sells nothing and the nail stays bare;
+// with enough it is bought once, its badge goes and it paints.
+TEST_F(Screens, TheFreeHandSellsAPolishForCoins) {
+    const std::string path = script("sale.script",
+                                    "set-pref levelName1 10\n"
+                                    "set-pref levelName 10\n"
+                                    "set-pref totalCoin 100\n"
+                                    "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
+                                    "wait 1\n"
+                                    "tap-object FreeHand\n"
+                                    "until-scene \"Lacquer_06 FreeHand\" 5\n"
+                                    "wait 1\n"
+                                    "tap-object Navy\n"
+                                    "wait 1\n"
+                                    "tap-object Buy\n"
+                                    "wait 0.5\n"
+                                    "expect-pref totalCoin == 100\n"
+                                    "tap-object NotNow\n"
+                                    "wait 1\n"
+                                    "drag 260 620 460 620 0.4\n"
+                                    "wait 0.3\n"
+                                    "shot refused.png\n"
+                                    "set-pref totalCoin 500\n"
+                                    "tap-object Navy\n"
+                                    "wait 1\n"
+                                    "tap-object Buy\n"
+                                    "wait 1\n"
+                                    "expect-pref totalCoin == 200\n"
+                                    "tap-object Navy\n"
+                                    "wait 0.5\n"
+                                    "drag 260 620 460 620 0.4\n"
+                                    "wait 0.3\n"
+                                    "expect-pref totalCoin == 200\n"
+                                    "shot bought.png\n");
+    ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+    const Color refused = loadPngFile((out() / "refused.png").string()).getPixel(330, 1280 - 620);
+    const Color bought = loadPngFile((out() / "bought.png").string()).getPixel(330, 1280 - 620);
+    EXPECT_GT(refused.r, refused.b) << "the bare nail while the polish is not bought";
+    EXPECT_GT(bought.b, bought.r + 0.2f) << "navy on the nail once bought";
+}
+
 // The skip button asks first: "Not now" changes nothing; "Watch" plays the rewarded video and
 // its reward opens the next level.
 TEST_F(Screens, TheSkipAsksBeforeItsVideo) {

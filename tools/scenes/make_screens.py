@@ -571,9 +571,32 @@ def lock_badge(lock):
     return "Lacquer/FreeHand/Lock Coins" if isinstance(lock, dict) else "Lacquer/FreeHand/Lock Video"
 
 
-def palette_button(item, at, handler, fields):
-    """A palette item of the list: its picture is "Lacquer/" + path + name; child 0 is its lock badge."""
+def sale_panel(item, panel, requester):
+    """The panel that sells one coin-locked palette item, shown by its button while locked."""
+    price = item["lock"]["coins"]
+    picture = obj("Item", rect((110, 110), (0, -228), (0.5, 1), (0.5, 1)), [image(item["pictures"][0], raycast=False)])
+    cost = obj("Price", rect((300, 60), (0, -318), (0.5, 1), (0.5, 1)), [], [
+        obj("Amount", rect((200, 60), (30, 0)), [text(str(price), 44, ROSE)]),
+        obj("Icon", rect((60, 60), (-80, 0)), [image("Lacquer/UI/Coin", raycast=False)])])
+    note = obj("Note", rect((480, 70), (0, -150), (0.5, 1), (0.5, 1)), [text("Yours for good, for coins.", 30, SOFT)])
+    d = dialog("Sale " + item["name"], "Unlock " + item["name"], "",
+               [pill("Buy", "Lacquer/UI/Button Green", "Buy", (0, 150), [call(panel, "BuyItem")]),
+                pill("NotNow", "Lacquer/UI/Button Pill", "Not now", (0, 30), [call(panel, "Cross")])],
+               extra=[note, picture, cost])
+    d["id"] = panel
+    d["components"].append(comp("Lacquer_CoinSalePurchase", myCoinValue=price, path=item["path"],
+                                ObjectName=item["name"], RequestingObject=ref(requester), bannerDisable=True))
+    return d
+
+
+def palette_button(item, at, handler, fields, panels):
+    """A palette item of the list: its picture is "Lacquer/" + path + name; child 0 is its lock
+    badge. An item sold for coins adds its sale panel to panels."""
     b = ids("item")
+    if isinstance(item["lock"], dict):
+        panel = ids("sale")
+        panels.append(sale_panel(item, panel, b))
+        fields = dict(fields, CoinPanel=ref(panel))
     badge = obj("Lock", rect((44, 44), (4, 4), (1, 1), (1, 1)), [image(lock_badge(item["lock"]), raycast=False)])
     return obj(item["name"], rect((96, 96), at, (0.5, 0), (0.5, 0.5)),
                [image(), click_sound(), comp("Button", onClick=[call(b, handler)]),
@@ -592,14 +615,16 @@ def free_palette(hand, brush, preview):
     """The tool bars under the nail: polish, glitter, patterns (one shown at a time by its tab),
     then the tabs and the undo and clear tools."""
     brushes = dict(commonObject=ref(brush), AppearScript=ref(hand), ExternalSound=ref(preview))
-    colours = [palette_button(i, at, "ColorSelection", dict(c=i["c"], **brushes))
+    panels = []
+    colours = [palette_button(i, at, "ColorSelection", dict(c=i["c"], **brushes), panels)
                for i, at in grid(free_items("colour"), 6)]
-    glitters = [palette_button(i, at, "ColorSelection", brushes) for i, at in grid(free_items("glitter"), 6, top=136)]
+    glitters = [palette_button(i, at, "ColorSelection", brushes, panels)
+                for i, at in grid(free_items("glitter"), 6, top=136)]
     none = ids("item")
     patterns = [obj("No Pattern", rect((96, 96), grid(["No Pattern"], 5)[0][1], (0.5, 0), (0.5, 0.5)),
                     [image(), click_sound(), comp("Button", onClick=[call(none, "TextureNull")]),
                      comp("Lacquer_UiButtonClicks", PathAllow=True, path="FreeHand/", commonObject=ref(hand))], id=none)]
-    patterns += [palette_button(i, at, "TextureSelect", dict(commonObject=ref(hand)))
+    patterns += [palette_button(i, at, "TextureSelect", dict(commonObject=ref(hand)), panels)
                  for i, at in grid([None] + free_items("pattern"), 5)[1:]]
     bars = [(ids("bar"), "Colors", colours), (ids("bar"), "Glitter", glitters), (ids("bar"), "Patterns", patterns)]
     bar_objects = [obj(name + " Bar", FULL, [], kids, id=bar_id, active=i == 0)
@@ -625,14 +650,14 @@ def free_palette(hand, brush, preview):
     palette = bottom_row("Palette", 360, [
         obj("Back", rect((700, 356), (0, 2), (0.5, 0), (0.5, 0)), [image("Lacquer/UI/Panel", raycast=False)]),
         obj("Bars", FULL, [], bar_objects + [obj("Tabs", FULL, [], tabs), obj("Tools", FULL, [], tools)])])
-    return palette, undo_count
+    return palette, undo_count, panels
 
 
 def free_hand():
     """The free-hand screen: a big bare nail to paint as the player likes, with the polish,
     glitter and pattern bars, undo and clear."""
     hand, nail, colour, brush, preview = ids("hand"), ids("nail"), ids("colour"), ids("brush"), ids("preview")
-    palette, undo_count = free_palette(hand, brush, preview)
+    palette, undo_count, sale_panels = free_palette(hand, brush, preview)
     back = ids("back")
     bar = top_bar("Free Hand", [call(back, "FreeStyleHome", int=2)], "Lacquer/UI/Icon Home")
     bar["children"][0]["components"].append(comp("Lacquer_Play", FreeScene=True))
@@ -669,7 +694,7 @@ def free_hand():
         canvas([bar,
                 obj("Hint", rect((600, 50), (0, -380), (0.5, 1), (0.5, 1)),
                     [text("Pick a polish, then paint the nail.", 30, SOFT, 4, False)]),
-                palette, fader()])])
+                palette] + sale_panels + [fader()])])
 
 
 # --- 5 play: the parts of the play scene that are the screens' ---------------------------------
