@@ -568,7 +568,11 @@ def free_items(kind):
 
 
 def lock_badge(lock):
-    return "Lacquer/FreeHand/Lock Coins" if isinstance(lock, dict) else "Lacquer/FreeHand/Lock Video"
+    """A locked item's badge, its button's first child: a video, or a coin tag with the price."""
+    if not isinstance(lock, dict):
+        return obj("Lock", rect((44, 44), (4, 4), (1, 1), (1, 1)), [image("Lacquer/FreeHand/Lock Video", raycast=False)])
+    return obj("Lock", rect((96, 44), (8, 8), (1, 1), (1, 1)), [image("Lacquer/FreeHand/Lock Coins", raycast=False)],
+               [obj("Price", rect((58, 40), (-4, 0), (1, 0.5), (1, 0.5)), [text(str(lock["coins"]), 24, ROSE)])])
 
 
 def sale_panel(item, panel, requester):
@@ -597,13 +601,12 @@ def palette_button(item, at, handler, fields, panels):
         panel = ids("sale")
         panels.append(sale_panel(item, panel, b))
         fields = dict(fields, CoinPanel=ref(panel))
-    badge = obj("Lock", rect((44, 44), (4, 4), (1, 1), (1, 1)), [image(lock_badge(item["lock"]), raycast=False)])
     return obj(item["name"], rect((96, 96), at, (0.5, 0), (0.5, 0.5)),
                [image(), click_sound(), comp("Button", onClick=[call(b, handler)]),
                 comp("Lacquer_UiButtonClicks", PathAllow=True, isLock=item["lock"] is not None, path=item["path"],
                      path1=item["path1"], **fields),
                 comp("Lacquer_RewardedVideoAdCaller")],
-               [badge], id=b)
+               [lock_badge(item["lock"])], id=b)
 
 
 def grid(names, columns, top=190, dx=112, dy=108):
