@@ -126,6 +126,30 @@ TEST_F(Screens, TheFreeHandPaintsAndUndoes) {
     }
 }
 
+// A sticker from the free hand's sticker bar lands on the middle of the nail, over the polish.
+TEST_F(Screens, TheFreeHandPutsAStickerOnTheNail) {
+    const std::string path = script("sticker.script",
+                                    "set-pref levelName1 10\n"
+                                    "set-pref levelName 10\n"
+                                    "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
+                                    "wait 1\n"
+                                    "tap-object FreeHand\n"
+                                    "until-scene \"Lacquer_06 FreeHand\" 5\n"
+                                    "wait 1\n"
+                                    "tap-object Mint\n"
+                                    "drag 260 620 460 620 0.4\n"
+                                    "tap-object Stickers\n"
+                                    "wait 0.5\n"
+                                    "tap-object Bee\n"
+                                    "wait 0.5\n"
+                                    "shot sticker.png\n");
+    ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+    const Texture2D shot = loadPngFile((out() / "sticker.png").string());
+    const Color bee = shot.getPixel(345, 1280 - 650), beside = shot.getPixel(265, 1280 - 600);
+    EXPECT_LT(bee.b, 0.5f) << "the bee's yellow and black on the nail";
+    EXPECT_GT(beside.g, beside.r + 0.2f) << "the polish around it";
+}
+
 // A polish sold for coins: with too few coins its panel sells nothing and the nail stays bare;
 // with enough it is bought once, its badge goes and it paints.
 TEST_F(Screens, TheFreeHandSellsAPolishForCoins) {

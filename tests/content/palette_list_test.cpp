@@ -84,7 +84,7 @@ TEST(PaletteList, TheFreeHandSceneOffersTheListWithItsLocks) {
     const nlohmann::json list = palette();
     for (const auto& item : list["items"]) {
         const std::string kind = item["kind"];
-        if (kind != "colour" && kind != "glitter" && kind != "pattern") continue;
+        if (kind != "colour" && kind != "glitter" && kind != "pattern" && kind != "sticker") continue;
         const nlohmann::json& lock = item["lock"];
         expected[item["path"].get<std::string>() + item["name"].get<std::string>()] = {
             !lock.is_null(), lock.is_object() ? "Lacquer/FreeHand/Lock Coins" : "Lacquer/FreeHand/Lock Video"};

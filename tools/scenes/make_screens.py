@@ -593,7 +593,7 @@ def sale_panel(item, panel, requester):
     return d
 
 
-def palette_button(item, at, handler, fields, panels):
+def palette_button(item, at, handler, fields, panels, size=96):
     """A palette item of the list: its picture is "Lacquer/" + path + name; child 0 is its lock
     badge. An item sold for coins adds its sale panel to panels."""
     b = ids("item")
@@ -601,7 +601,7 @@ def palette_button(item, at, handler, fields, panels):
         panel = ids("sale")
         panels.append(sale_panel(item, panel, b))
         fields = dict(fields, CoinPanel=ref(panel))
-    return obj(item["name"], rect((96, 96), at, (0.5, 0), (0.5, 0.5)),
+    return obj(item["name"], rect((size, size), at, (0.5, 0), (0.5, 0.5)),
                [image(), click_sound(), comp("Button", onClick=[call(b, handler)]),
                 comp("Lacquer_UiButtonClicks", PathAllow=True, isLock=item["lock"] is not None, path=item["path"],
                      path1=item["path1"], **fields),
@@ -614,7 +614,7 @@ def grid(names, columns, top=190, dx=112, dy=108):
     return [(n, (left + dx * (i % columns), top - dy * (i // columns))) for i, n in enumerate(names)]
 
 
-def free_palette(hand, brush, preview):
+def free_palette(hand, brush, preview, sticker):
     """The tool bars under the nail: polish, glitter, patterns (one shown at a time by its tab),
     then the tabs and the undo and clear tools."""
     brushes = dict(commonObject=ref(brush), AppearScript=ref(hand), ExternalSound=ref(preview))
@@ -629,7 +629,10 @@ def free_palette(hand, brush, preview):
                      comp("Lacquer_UiButtonClicks", PathAllow=True, path="FreeHand/", commonObject=ref(hand))], id=none)]
     patterns += [palette_button(i, at, "TextureSelect", dict(commonObject=ref(hand)), panels)
                  for i, at in grid([None] + free_items("pattern"), 5)[1:]]
-    bars = [(ids("bar"), "Colors", colours), (ids("bar"), "Glitter", glitters), (ids("bar"), "Patterns", patterns)]
+    stickers = [palette_button(i, at, "DiamondSticker", dict(commonObject=ref(hand), AppearScript=ref(sticker)),
+                               panels, size=80) for i, at in grid(free_items("sticker"), 7, top=222, dx=94, dy=88)]
+    bars = [(ids("bar"), "Colors", colours), (ids("bar"), "Glitter", glitters), (ids("bar"), "Patterns", patterns),
+            (ids("bar"), "Stickers", stickers)]
     bar_objects = [obj(name + " Bar", FULL, [], kids, id=bar_id, active=i == 0)
                    for i, (bar_id, name, kids) in enumerate(bars)]
     tabs = []
@@ -660,7 +663,8 @@ def free_hand():
     """The free-hand screen: a big bare nail to paint as the player likes, with the polish,
     glitter and pattern bars, undo and clear."""
     hand, nail, colour, brush, preview = ids("hand"), ids("nail"), ids("colour"), ids("brush"), ids("preview")
-    palette, undo_count, sale_panels = free_palette(hand, brush, preview)
+    sticker = ids("sticker")
+    palette, undo_count, sale_panels = free_palette(hand, brush, preview, sticker)
     back = ids("back")
     bar = top_bar("Free Hand", [call(back, "FreeStyleHome", int=2)], "Lacquer/UI/Icon Home")
     bar["children"][0]["components"].append(comp("Lacquer_Play", FreeScene=True))
@@ -676,7 +680,8 @@ def free_hand():
                     comp("Lacquer_ColorAppear", burshDrag=ref(brush), isFreeScene=True, counterUndo=count,
                          counterUndo1=count, dummyTexture="Lacquer/Brushes/Footprints/Wide")], id=colour),
                 obj("Pattern", None, [comp("SpriteRenderer", sortingOrder=3, maskInteraction=1)]),
-                obj("Stickers", None),
+                # A sticker copy is made at scale 100 (the level hands' canvas units).
+                obj("Sticker Holder", None, scale=[0.01, 0.01, 1]),
                 obj("Decorations", None),
                 obj("Bare", None, [comp("SpriteRenderer", sprite="Lacquer/GamePlay/nails/work/1", sortingOrder=1)])],
                 id=nail)], id=hand),
@@ -684,6 +689,8 @@ def free_hand():
                                                                           size=[1.1, 1.8])],
             [obj("Mirror", None, [comp("SpriteRenderer", sortingOrder=7, color=[1, 1, 1, 0])])],
             id=brush, position=[2.6, 0.9, 0], active=False),
+        obj("Templates", None, [], [obj("Sticker", None, [comp("SpriteRenderer", sortingOrder=12)],
+                                        [obj("Frame", None)], id=sticker)], active=False),
         obj("BrushPreview", None, [comp("SpriteRenderer", sortingOrder=1)],
             id=preview, position=[2.5, 1.2, 0], rotation=25, scale=[0.5, 0.5, 1], active=False),
     ]
