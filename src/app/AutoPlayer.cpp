@@ -26,6 +26,7 @@
 #include "platform/physics2d.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "sdk/ads/ad_screen.h"
 
 namespace lq::app {
 
@@ -169,8 +170,8 @@ Progress AutoPlayer::poll() {
     }
     if (plan_.empty() && afterPlan_) std::exchange(afterPlan_, nullptr)();
     if (Time::unscaledTime() < waitUntil_) return Progress::Running;
-    if (answerFirstLaunch()) {
-        // a panel over the level comes before the rest of the plan
+    if (answerFirstLaunch() || closeFullScreenAd()) {
+        // a panel or an ad over the level comes before the rest of the plan
     } else if (!plan_.empty()) {
         Planned next = std::move(plan_.front());
         plan_.pop_front();
@@ -334,6 +335,15 @@ bool AutoPlayer::answerFirstLaunch() {
         return true;
     }
     return false;
+}
+
+// A full-screen ad over the level is closed by its close button once that is up.
+bool AutoPlayer::closeFullScreenAd() {
+    const std::optional<Vec2> close = sdk::ads::AdScreen::closeButton();
+    if (!close) return false;
+    phase_ = "full-screen ad";
+    start({TouchPath::tap(*close), 0, nullptr, 0.5});
+    return true;
 }
 
 bool AutoPlayer::chooseFinger() {

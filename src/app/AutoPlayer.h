@@ -72,6 +72,7 @@ private:
     void takeShot();
     void decide();
     bool answerFirstLaunch();
+    bool closeFullScreenAd();
     bool chooseFinger();
     bool cut();
     bool paint();

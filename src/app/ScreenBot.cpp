@@ -14,6 +14,7 @@
 #include "platform/prefs.h"
 #include "platform/scenes.h"
 #include "platform/time.h"
+#include "sdk/ads/ad_screen.h"
 
 namespace lq::app {
 
@@ -70,6 +71,16 @@ Progress ScreenBot::poll() {
         return Progress::Failed;
     }
     if (Time::unscaledTime() < waitUntil_) return Progress::Running;
+    // A full-screen ad is closed as a player closes it, once its close button is up; during a
+    // level the level's player does it, so that one finger only ever touches the screen.
+    const bool playing = screen_ == SceneNames::kMatchingPlay && !levelComplete_;
+    if (const std::optional<Vec2> close = playing ? std::nullopt : sdk::ads::AdScreen::closeButton()) {
+        tap_ = TouchPath::tap(*close);
+        k_ = 0;
+        waitUntil_ = lastProgress_ = Time::unscaledTime();
+        waitUntil_ += 0.5;
+        return Progress::Running;
+    }
     return act();
 }
 

@@ -1,6 +1,7 @@
 // The script commands, one table entry each (docs/scripts.md).
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <memory>
 #include <sstream>
@@ -290,13 +291,18 @@ Action expectPrefLine(ArgReader& args) {
     return [key, op, want](ScriptRunner& r) { return expectPref(r, key, *op, want); };
 }
 
+// Whether `v` is a whole number from `low` to `high`. Checked before converting: a number
+// past int's range has no conversion (undefined behaviour).
+bool isWhole(double v, double low, double high) { return v >= low && v <= high && v == std::trunc(v); }
+
 // Writes an integer key, as a returning player's earlier runs would have.
 Action setPref(ArgReader& args) {
     const std::string key = args.word("KEY");
     const double value = args.number("VALUE");
-    if (args.ok() && value != static_cast<int>(value)) args.fail("VALUE must be a whole number");
+    const bool whole = isWhole(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (args.ok() && !whole) args.fail("VALUE must be a whole number from -2147483648 to 2147483647");
     args.finish();
-    return [key, value = static_cast<int>(value)](ScriptRunner&) {
+    return [key, value = whole ? static_cast<int>(value) : 0](ScriptRunner&) {
         PlayerPrefs::setInt(key, value);
         return Progress::Done;
     };
@@ -396,9 +402,10 @@ Action autoplay(ArgReader& args) {
 // whatever screen shows and plays N levels in a row.
 Action autoplayLevels(ArgReader& args) {
     const double count = args.number("N");
-    if (args.ok() && (count < 1 || count != static_cast<int>(count))) args.fail("N must be a whole number, 1 or more");
+    const bool whole = isWhole(count, 1, std::numeric_limits<int>::max());
+    if (args.ok() && !whole) args.fail("N must be a whole number, 1 or more");
     args.finish();
-    return [levels = static_cast<int>(count), bot = std::shared_ptr<ScreenBot>()](ScriptRunner& r) mutable {
+    return [levels = whole ? static_cast<int>(count) : 1, bot = std::shared_ptr<ScreenBot>()](ScriptRunner& r) mutable {
         if (r.framesInStep() == 0) {
             ScreenBotSettings settings;
             settings.levels = levels;
@@ -413,7 +420,10 @@ Action autoplayLevels(ArgReader& args) {
 // The reward moment after a level: the photo, then a share or not, until the next level.
 Action reward(ArgReader& args) {
     const std::string way = args.word("share|skip");
-    const int moment = static_cast<int>(args.number("N"));
+    const double n = args.number("N");
+    const bool whole = isWhole(n, 1, std::numeric_limits<int>::max());
+    if (args.ok() && !whole) args.fail("N must be a whole number, 1 or more");
+    const int moment = whole ? static_cast<int>(n) : 1;
     args.finish();
     if (way != "share" && way != "skip") args.fail("expected share or skip, not \"" + way + "\"");
     return [way, moment, player = std::shared_ptr<RewardPlayer>()](ScriptRunner& r) mutable {

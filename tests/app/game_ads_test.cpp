@@ -103,6 +103,18 @@ TEST_F(GameAdsThreaded, WithTheGameGateOpenTheLoadingSceneAndTheNextFingersShowI
     }
 }
 
+// Full-screen ads that wait for their close button, as in a window or a page: the bot closes
+// each one as a player does and finishes the level.
+TEST_F(GameAdsThreaded, TheBotClosesAnInterstitialThatWaitsForItsCloseButton) {
+    playFirstLevel("gate_open_manual_close_sdk.json");
+    EXPECT_TRUE(log_.contains("autoplay: level complete"));
+    const size_t shown = interstitials().size();
+    EXPECT_GE(shown, 2u);
+    EXPECT_EQ(records("applovin", R"("callback":"OnAdHiddenEvent","format":"interstitial")").size() +
+                  records("admob", R"("callback":"onAdFullScreenContentClosed","format":"interstitial")").size(),
+              shown);
+}
+
 // Every runtime event and GameAnalytics event the first level reaches, with its exact path.
 TEST_F(GameAdsThreaded, ABotPlayedLevelRecordsEveryGameplayEventItReached) {
     playFirstLevel("gate_shut_sdk.json");

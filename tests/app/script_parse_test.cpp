@@ -95,6 +95,12 @@ TEST(ScriptParse, RejectsABadLineNamingFileAndLine) {
         {"monkey", "missing SECONDS (usage: monkey SECONDS [SEED])"},
         {"monkey 60 seven", "SEED must be a whole number, not 'seven'"},
         {"monkey 60 7 8", "unexpected '8'"},
+        {"set-pref levelName 1.5", "VALUE must be a whole number"},
+        {"set-pref levelName 5e56", "VALUE must be a whole number from -2147483648 to 2147483647"},
+        {"set-pref levelName -2147483649", "VALUE must be a whole number"},
+        {"autoplay-levels 1.77e38", "N must be a whole number, 1 or more"},
+        {"reward share 1.77e38", "N must be a whole number, 1 or more"},
+        {"reward skip 0", "N must be a whole number, 1 or more"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -362,6 +362,14 @@ bool AdScreen::fullScreenUp() {
     return s.full.has_value();
 }
 
+std::optional<Vec2> AdScreen::closeButton() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    if (!s.full || !s.full->ad.closeButton || secondsLeft(*s.full) > 0) return std::nullopt;
+    const RectI r = closeButtonRect(Screen::width(), Screen::height(), screenScale());
+    return Vec2{r.x + r.width / 2.0f, r.y + r.height / 2.0f};
+}
+
 std::vector<ViewAd> AdScreen::views() {
     State& s = state();
     std::lock_guard lock(s.mutex);

@@ -19,8 +19,11 @@
 //   full-screen ads are only listed (tests).
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/math.h"
 
 namespace lq::engine {
 class Engine;
@@ -60,6 +63,9 @@ public:
     static AdId showFullScreen(const FullScreenAd& ad, std::function<void()> onClick, std::function<void()> onClose);
     static void closeFullScreen(AdId id);
     static bool fullScreenUp();
+    // Where a player taps to close the full-screen ad (the close button's centre, in screen
+    // pixels from the lower left) once its countdown is over; none before, or without one.
+    static std::optional<Vec2> closeButton();
     static std::vector<ViewAd> views();  // every view, shown or not, in adding order
     static void clear();
 
