@@ -2,13 +2,16 @@
 // a returning player landing on the page of their level, the back key's exit dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "ProgramRun.h"
 #include "engine/device/DeviceSettings.h"
 #include "game/state/Lacquer_AppController.h"
 #include "game/state/SavedKeys.h"
+#include "platform/log.h"
 #include "platform/texture.h"
 
 namespace lq::app {
@@ -148,6 +151,46 @@ TEST_F(Screens, TheFreeHandPutsAStickerOnTheNail) {
     const Color bee = shot.getPixel(345, 1280 - 650), beside = shot.getPixel(265, 1280 - 600);
     EXPECT_LT(bee.b, 0.5f) << "the bee's yellow and black on the nail";
     EXPECT_GT(beside.g, beside.r + 0.2f) << "the polish around it";
+}
+
+// A whole free-hand session by taps: a polish, a glitter over it, a pattern and a sticker, each
+// chosen from its own bar; the glitter shows where it was brushed and the run ends cleanly.
+TEST_F(Screens, TheFreeHandSessionUsesEveryBar) {
+    const std::string path = script("session.script",
+                                    "set-pref levelName1 10\n"
+                                    "set-pref levelName 10\n"
+                                    "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
+                                    "wait 1\n"
+                                    "tap-object FreeHand\n"
+                                    "until-scene \"Lacquer_06 FreeHand\" 5\n"
+                                    "wait 1\n"
+                                    "tap-object Mint\n"
+                                    "drag 260 620 460 620 0.4\n"
+                                    "tap-object Glitter\n"
+                                    "wait 0.3\n"
+                                    "tap-object Gold\n"
+                                    "drag 260 520 460 520 0.4\n"
+                                    "tap-object Patterns\n"
+                                    "wait 0.3\n"
+                                    "tap-object Dots\n"
+                                    "tap-object Stickers\n"
+                                    "wait 0.3\n"
+                                    "tap-object Bee\n"
+                                    "wait 0.5\n"
+                                    "shot session.png\n");
+    ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+    // Each choice logs its button's name once it has taken effect.
+    const std::vector<log::Line> lines = log_.lines();
+    for (const char* chosen : {"Mint", "Gold", "Dots", "Bee"})
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const log::Line& l) { return l.text == chosen; }))
+            << chosen;
+    const Texture2D shot = loadPngFile((out() / "session.png").string());
+    bool gold = false;  // between the pattern's white dots
+    for (const int x : {260, 280, 300, 320, 400, 420}) {
+        const Color p = shot.getPixel(x, 1280 - 690);
+        gold = gold || p.r > p.b + 0.3f;
+    }
+    EXPECT_TRUE(gold) << "gold glitter on the nail";
 }
 
 // A polish sold for coins: with too few coins its panel sells nothing and the nail stays bare;
