@@ -2,15 +2,18 @@
 // a returning player landing on the page of their level, the back key's exit dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "ProgramRun.h"
 #include "engine/device/DeviceSettings.h"
 #include "game/state/Lacquer_AppController.h"
 #include "game/state/SavedKeys.h"
+#include "platform/log.h"
 #include "platform/texture.h"
 
 namespace lq::app {
@@ -197,6 +200,111 @@ TEST_F(Screens, TheFreeHandPaintsAndUndoes) {
         EXPECT_GT(p.g, p.r + 0.2f) << "mint on the nail at y " << y;
         EXPECT_GT(u.r, u.g) << "the bare nail again at y " << y;
     }
+}
+
+// A sticker from the free hand's sticker bar lands on the middle of the nail, over the polish.
+TEST_F(Screens, TheFreeHandPutsAStickerOnTheNail) {
+    const std::string path = script("sticker.script",
+                                    "set-pref levelName1 10\n"
+                                    "set-pref levelName 10\n"
+                                    "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
+                                    "wait 1\n"
+                                    "tap-object FreeHand\n"
+                                    "until-scene \"Lacquer_06 FreeHand\" 5\n"
+                                    "wait 1\n"
+                                    "tap-object Mint\n"
+                                    "drag 260 620 460 620 0.4\n"
+                                    "tap-object Stickers\n"
+                                    "wait 0.5\n"
+                                    "tap-object Bee\n"
+                                    "wait 0.5\n"
+                                    "shot sticker.png\n");
+    ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+    const Texture2D shot = loadPngFile((out() / "sticker.png").string());
+    const Color bee = shot.getPixel(345, 1280 - 650), beside = shot.getPixel(265, 1280 - 600);
+    EXPECT_LT(bee.b, 0.5f) << "the bee's yellow and black on the nail";
+    EXPECT_GT(beside.g, beside.r + 0.2f) << "the polish around it";
+}
+
+// A whole free-hand session by taps: a polish, a glitter over it, a pattern and a sticker, each
+// chosen from its own bar; the glitter shows where it was brushed and the run ends cleanly.
+TEST_F(Screens, TheFreeHandSessionUsesEveryBar) {
+    const std::string path = script("session.script",
+                                    "set-pref levelName1 10\n"
+                                    "set-pref levelName 10\n"
+                                    "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
+                                    "wait 1\n"
+                                    "tap-object FreeHand\n"
+                                    "until-scene \"Lacquer_06 FreeHand\" 5\n"
+                                    "wait 1\n"
+                                    "tap-object Mint\n"
+                                    "drag 260 620 460 620 0.4\n"
+                                    "tap-object Glitter\n"
+                                    "wait 0.3\n"
+                                    "tap-object Gold\n"
+                                    "drag 260 520 460 520 0.4\n"
+                                    "tap-object Patterns\n"
+                                    "wait 0.3\n"
+                                    "tap-object Dots\n"
+                                    "tap-object Stickers\n"
+                                    "wait 0.3\n"
+                                    "tap-object Bee\n"
+                                    "wait 0.5\n"
+                                    "shot session.png\n");
+    ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+    // Each choice logs its button's name once it has taken effect.
+    const std::vector<log::Line> lines = log_.lines();
+    for (const char* chosen : {"Mint", "Gold", "Dots", "Bee"})
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const log::Line& l) { return l.text == chosen; }))
+            << chosen;
+    const Texture2D shot = loadPngFile((out() / "session.png").string());
+    bool gold = false;  // between the pattern's white dots
+    for (const int x : {260, 280, 300, 320, 400, 420}) {
+        const Color p = shot.getPixel(x, 1280 - 690);
+        gold = gold || p.r > p.b + 0.3f;
+    }
+    EXPECT_TRUE(gold) << "gold glitter on the nail";
+}
+
+// A polish sold for coins: with too few coins its panel sells nothing and the nail stays bare;
+// with enough it is bought once, its badge goes and it paints.
+TEST_F(Screens, TheFreeHandSellsAPolishForCoins) {
+    const std::string path = script("sale.script",
+                                    "set-pref levelName1 10\n"
+                                    "set-pref levelName 10\n"
+                                    "set-pref totalCoin 100\n"
+                                    "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
+                                    "wait 1\n"
+                                    "tap-object FreeHand\n"
+                                    "until-scene \"Lacquer_06 FreeHand\" 5\n"
+                                    "wait 1\n"
+                                    "tap-object Navy\n"
+                                    "wait 1\n"
+                                    "tap-object Buy\n"
+                                    "wait 0.5\n"
+                                    "expect-pref totalCoin == 100\n"
+                                    "tap-object NotNow\n"
+                                    "wait 1\n"
+                                    "drag 260 620 460 620 0.4\n"
+                                    "wait 0.3\n"
+                                    "shot refused.png\n"
+                                    "set-pref totalCoin 500\n"
+                                    "tap-object Navy\n"
+                                    "wait 1\n"
+                                    "tap-object Buy\n"
+                                    "wait 1\n"
+                                    "expect-pref totalCoin == 200\n"
+                                    "tap-object Navy\n"
+                                    "wait 0.5\n"
+                                    "drag 260 620 460 620 0.4\n"
+                                    "wait 0.3\n"
+                                    "expect-pref totalCoin == 200\n"
+                                    "shot bought.png\n");
+    ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+    const Color refused = loadPngFile((out() / "refused.png").string()).getPixel(330, 1280 - 620);
+    const Color bought = loadPngFile((out() / "bought.png").string()).getPixel(330, 1280 - 620);
+    EXPECT_GT(refused.r, refused.b) << "the bare nail while the polish is not bought";
+    EXPECT_GT(bought.b, bought.r + 0.2f) << "navy on the nail once bought";
 }
 
 // The skip button asks first: "Not now" changes nothing; "Watch" plays the rewarded video and

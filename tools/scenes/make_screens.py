@@ -587,29 +587,52 @@ def map_screen():
                 go_button, fader()])])
 
 
-# The free-hand palette: polish (name: colour), glitter and patterns; the locked ones open by
-# a rewarded video.
-FREE_COLOURS = [("Red", "#e8344e"), ("Pink", "#ff7fab"), ("Coral", "#ff7b6b"), ("Peach", "#ffb48a"),
-                ("Lemon", "#ffe066"), ("Mint", "#86d9b9"), ("Teal", "#2fb5b0"), ("Blue", "#6fb8ff"),
-                ("Navy", "#2f3e86"), ("Lilac", "#b69cff"), ("White", "#fbf8f4"), ("Black", "#2b2630")]
-FREE_GLITTERS = ["Gold", "Silver", "Pink", "Rainbow", "Blue", "Purple"]
-FREE_PATTERNS = ["Dots", "Stripes", "Hearts", "Stars", "Checks", "Zigzag", "Flowers", "Waves", "Leopard"]
-FREE_LOCKED = {"Navy", "Black", "Rainbow", "Purple", "Flowers", "Leopard"}
+def free_items(kind):
+    """The free-hand palette's items of one kind, in the list's order (content/freehand/palette.json)."""
+    with open(os.path.join(ROOT, "content", "freehand", "palette.json")) as f:
+        return [i for i in json.load(f)["items"] if i["kind"] == kind]
 
 
-def rgba_of(hex_colour):
-    return [round(int(hex_colour[i:i + 2], 16) / 255, 4) for i in (1, 3, 5)] + [1]
+def lock_badge(lock):
+    """A locked item's badge, its button's first child: a video, or a coin tag with the price."""
+    if not isinstance(lock, dict):
+        return obj("Lock", rect((44, 44), (4, 4), (1, 1), (1, 1)), [image("Lacquer/FreeHand/Lock Video", raycast=False)])
+    return obj("Lock", rect((96, 44), (8, 8), (1, 1), (1, 1)), [image("Lacquer/FreeHand/Lock Coins", raycast=False)],
+               [obj("Price", rect((58, 40), (-4, 0), (1, 0.5), (1, 0.5)), [text(str(lock["coins"]), 24, ROSE)])])
 
 
-def palette_button(name, at, path, handler, fields, locked=False):
-    """A palette item: its picture is "Lacquer/" + path + name; child 0 is its lock badge."""
+def sale_panel(item, panel, requester):
+    """The panel that sells one coin-locked palette item, shown by its button while locked."""
+    price = item["lock"]["coins"]
+    picture = obj("Item", rect((110, 110), (0, -228), (0.5, 1), (0.5, 1)), [image(item["pictures"][0], raycast=False)])
+    cost = obj("Price", rect((300, 60), (0, -318), (0.5, 1), (0.5, 1)), [], [
+        obj("Amount", rect((200, 60), (30, 0)), [text(str(price), 44, ROSE)]),
+        obj("Icon", rect((60, 60), (-80, 0)), [image("Lacquer/UI/Coin", raycast=False)])])
+    note = obj("Note", rect((480, 70), (0, -150), (0.5, 1), (0.5, 1)), [text("Yours for good, for coins.", 30, SOFT)])
+    d = dialog("Sale " + item["name"], "Unlock " + item["name"], "",
+               [pill("Buy", "Lacquer/UI/Button Green", "Buy", (0, 150), [call(panel, "BuyItem")]),
+                pill("NotNow", "Lacquer/UI/Button Pill", "Not now", (0, 30), [call(panel, "Cross")])],
+               extra=[note, picture, cost])
+    d["id"] = panel
+    d["components"].append(comp("Lacquer_CoinSalePurchase", myCoinValue=price, path=item["path"],
+                                ObjectName=item["name"], RequestingObject=ref(requester), bannerDisable=True))
+    return d
+
+
+def palette_button(item, at, handler, fields, panels, size=96):
+    """A palette item of the list: its picture is "Lacquer/" + path + name; child 0 is its lock
+    badge. An item sold for coins adds its sale panel to panels."""
     b = ids("item")
-    badge = obj("Lock", rect((44, 44), (4, 4), (1, 1), (1, 1)), [image("Lacquer/FreeHand/Lock Video", raycast=False)])
-    return obj(name, rect((96, 96), at, (0.5, 0), (0.5, 0.5)),
+    if isinstance(item["lock"], dict):
+        panel = ids("sale")
+        panels.append(sale_panel(item, panel, b))
+        fields = dict(fields, CoinPanel=ref(panel))
+    return obj(item["name"], rect((size, size), at, (0.5, 0), (0.5, 0.5)),
                [image(), click_sound(), comp("Button", onClick=[call(b, handler)]),
-                comp("Lacquer_UiButtonClicks", PathAllow=True, isLock=locked, path=path, **fields),
+                comp("Lacquer_UiButtonClicks", PathAllow=True, isLock=item["lock"] is not None, path=item["path"],
+                     path1=item["path1"], **fields),
                 comp("Lacquer_RewardedVideoAdCaller")],
-               [badge], id=b)
+               [lock_badge(item["lock"])], id=b)
 
 
 def grid(names, columns, top=190, dx=112, dy=108):
@@ -617,23 +640,25 @@ def grid(names, columns, top=190, dx=112, dy=108):
     return [(n, (left + dx * (i % columns), top - dy * (i // columns))) for i, n in enumerate(names)]
 
 
-def free_palette(hand, brush, preview):
+def free_palette(hand, brush, preview, sticker):
     """The tool bars under the nail: polish, glitter, patterns (one shown at a time by its tab),
     then the tabs and the undo and clear tools."""
     brushes = dict(commonObject=ref(brush), AppearScript=ref(hand), ExternalSound=ref(preview))
-    colours = [palette_button(n, at, "FreeHand/Colors/", "ColorSelection",
-                              dict(path1="simple", c=rgba_of(dict(FREE_COLOURS)[n]), **brushes), n in FREE_LOCKED)
-               for n, at in grid([n for n, _ in FREE_COLOURS], 6)]
-    glitters = [palette_button(n, at, "FreeHand/Glitter/", "ColorSelection", dict(path1="glitter", **brushes),
-                               n in FREE_LOCKED) for n, at in grid(FREE_GLITTERS, 6, top=136)]
+    panels = []
+    colours = [palette_button(i, at, "ColorSelection", dict(c=i["c"], **brushes), panels)
+               for i, at in grid(free_items("colour"), 6)]
+    glitters = [palette_button(i, at, "ColorSelection", brushes, panels)
+                for i, at in grid(free_items("glitter"), 6, top=136)]
     none = ids("item")
     patterns = [obj("No Pattern", rect((96, 96), grid(["No Pattern"], 5)[0][1], (0.5, 0), (0.5, 0.5)),
                     [image(), click_sound(), comp("Button", onClick=[call(none, "TextureNull")]),
                      comp("Lacquer_UiButtonClicks", PathAllow=True, path="FreeHand/", commonObject=ref(hand))], id=none)]
-    patterns += [palette_button(n, at, "FreeHand/Patterns/", "TextureSelect",
-                                dict(path1="GamePlay/Patterns/", commonObject=ref(hand)), n in FREE_LOCKED)
-                 for n, at in grid(["No Pattern"] + FREE_PATTERNS, 5)[1:]]
-    bars = [(ids("bar"), "Colors", colours), (ids("bar"), "Glitter", glitters), (ids("bar"), "Patterns", patterns)]
+    patterns += [palette_button(i, at, "TextureSelect", dict(commonObject=ref(hand)), panels)
+                 for i, at in grid([None] + free_items("pattern"), 5)[1:]]
+    stickers = [palette_button(i, at, "DiamondSticker", dict(commonObject=ref(hand), AppearScript=ref(sticker)),
+                               panels, size=80) for i, at in grid(free_items("sticker"), 7, top=222, dx=94, dy=88)]
+    bars = [(ids("bar"), "Colors", colours), (ids("bar"), "Glitter", glitters), (ids("bar"), "Patterns", patterns),
+            (ids("bar"), "Stickers", stickers)]
     bar_objects = [obj(name + " Bar", FULL, [], kids, id=bar_id, active=i == 0)
                    for i, (bar_id, name, kids) in enumerate(bars)]
     tabs = []
@@ -657,14 +682,15 @@ def free_palette(hand, brush, preview):
     palette = bottom_row("Palette", 360, [
         obj("Back", rect((700, 356), (0, 2), (0.5, 0), (0.5, 0)), [image("Lacquer/UI/Panel", raycast=False)]),
         obj("Bars", FULL, [], bar_objects + [obj("Tabs", FULL, [], tabs), obj("Tools", FULL, [], tools)])])
-    return palette, undo_count
+    return palette, undo_count, panels
 
 
 def free_hand():
     """The free-hand screen: a big bare nail to paint as the player likes, with the polish,
     glitter and pattern bars, undo and clear."""
     hand, nail, colour, brush, preview = ids("hand"), ids("nail"), ids("colour"), ids("brush"), ids("preview")
-    palette, undo_count = free_palette(hand, brush, preview)
+    sticker = ids("sticker")
+    palette, undo_count, sale_panels = free_palette(hand, brush, preview, sticker)
     back = ids("back")
     bar = top_bar("Free Hand", [call(back, "FreeStyleHome", int=2)], "Lacquer/UI/Icon Home")
     bar["children"][0]["components"].append(comp("Lacquer_Play", FreeScene=True))
@@ -680,7 +706,8 @@ def free_hand():
                     comp("Lacquer_ColorAppear", burshDrag=ref(brush), isFreeScene=True, counterUndo=count,
                          counterUndo1=count, dummyTexture="Lacquer/Brushes/Footprints/Wide")], id=colour),
                 obj("Pattern", None, [comp("SpriteRenderer", sortingOrder=3, maskInteraction=1)]),
-                obj("Stickers", None),
+                # A sticker copy is made at scale 100 (the level hands' canvas units).
+                obj("Sticker Holder", None, scale=[0.01, 0.01, 1]),
                 obj("Decorations", None),
                 obj("Bare", None, [comp("SpriteRenderer", sprite="Lacquer/GamePlay/nails/work/1", sortingOrder=1)])],
                 id=nail)], id=hand),
@@ -688,6 +715,8 @@ def free_hand():
                                                                           size=[1.1, 1.8])],
             [obj("Mirror", None, [comp("SpriteRenderer", sortingOrder=7, color=[1, 1, 1, 0])])],
             id=brush, position=[2.6, 0.9, 0], active=False),
+        obj("Templates", None, [], [obj("Sticker", None, [comp("SpriteRenderer", sortingOrder=12)],
+                                        [obj("Frame", None)], id=sticker)], active=False),
         obj("BrushPreview", None, [comp("SpriteRenderer", sortingOrder=1)],
             id=preview, position=[2.5, 1.2, 0], rotation=25, scale=[0.5, 0.5, 1], active=False),
     ]
@@ -701,7 +730,7 @@ def free_hand():
         canvas([bar,
                 obj("Hint", rect((600, 50), (0, -380), (0.5, 1), (0.5, 1)),
                     [text("Pick a polish, then paint the nail.", 30, SOFT, 4, False)]),
-                palette, fader()])])
+                palette] + sale_panels + [fader()])])
 
 
 # --- 5 play: the parts of the play scene that are the screens' ---------------------------------

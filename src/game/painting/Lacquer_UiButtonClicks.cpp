@@ -101,6 +101,7 @@ void Lacquer_UiButtonClicks::describe(lq::TypeBuilder<Lacquer_UiButtonClicks>& t
         .field("commonObject", &B::commonObject)
         .field("AppearScript", &B::AppearScript)
         .field("ExternalSound", &B::ExternalSound)
+        .field("CoinPanel", &B::CoinPanel)
         .field("c", &B::c)
         .handler("ColorSelection", &B::ColorSelection)
         .handler("ColorSelection1", &B::ColorSelection1)
@@ -152,6 +153,10 @@ bool Lacquer_UiButtonClicks::locked() const {
 
 bool Lacquer_UiButtonClicks::askForUnlock(const char* placement) {
     if (!locked()) return false;
+    if (CoinPanel) {
+        CoinPanel.setActive(true);
+        return true;
+    }
     Lacquer_AppController::myPath = path;
     Lacquer_AppController::myName = gameObject().name();
     if (Lacquer_GameManager* manager = Lacquer_GameManager::Instance.get())

@@ -14,7 +14,8 @@
 //   by the rewarded video or the coin sale). Pressing a locked item (ColorSelection,
 //   TextureSelect, DiamondSticker) only asks for a rewarded video through the
 //   Lacquer_RewardedVideoAdCaller on the same object; its grant opens the item and presses
-//   the button again.
+//   the button again. An item sold for coins names its sale panel (CoinPanel, a
+//   Lacquer_CoinSalePurchase): pressing it while locked shows that panel and asks for no video.
 // - Radio over a set of buttons: every Button among them becomes interactable, then this
 //   one not, so that the chosen item shows as selected.
 // - Ad request: the in-game interstitial pattern (ShowAdsLoading), placement "InGameAd",
@@ -25,7 +26,7 @@
 //   followed by the message (ColorSelection1 still makes its ad request).
 //
 // Scene fields: "isLock", "PathAllow", "Parent" (bool), "path", "path1" (text),
-// "commonObject", "AppearScript", "ExternalSound" (objects), "c" (colour).
+// "commonObject", "AppearScript", "ExternalSound", "CoinPanel" (objects), "c" (colour).
 // Handlers: "ColorSelection", "ColorSelection1", "ChoseHandColor" (object), "FreeNailSelect"
 // (text), "TextureSelect", "TextureSelect1", "TextureNull", "DiamondSticker",
 // "DiamondSticker1", "StickerEnableScript", "DecoDisAble", "FreeMainBar" (object),
@@ -120,6 +121,7 @@ public:
     lq::GameObject commonObject;
     lq::GameObject AppearScript;
     lq::GameObject ExternalSound;
+    lq::GameObject CoinPanel;
     lq::Color c{1, 1, 1, 1};
 
     // A brush was chosen since the free-hand screen was entered (that screen clears it).

@@ -320,6 +320,34 @@ TEST_F(Palette, ALockedItemShowsItsLockAsksForAVideoAndOpensOnTheReward) {
     }
 }
 
+// An item sold for coins shows its sale panel, not a video, and changes nothing until bought.
+TEST_F(Palette, ALockedItemForCoinsShowsItsSalePanel) {
+    for (const char* handler : {"ColorSelection", "TextureSelect", "DiamondSticker"}) {
+        SCOPED_TRACE(handler);
+        monetization::AdsManager::clearRequests();
+        Lacquer_ColorAppear::C = {1, 0, 0, 1};
+        GameObject panel = GameObject::create("Sale");
+        panel.setActive(false);
+        auto* item = button(GameObject::create("Row"), "Red", [&](Lacquer_UiButtonClicks& b) {
+            b.isLock = true;
+            b.PathAllow = true;
+            b.path = std::string("sold/") + handler + "/";
+            b.path1 = "simple";
+            b.c = kGreen;
+            b.CoinPanel = panel;
+            if (std::string(handler) != "ColorSelection") b.commonObject = hand;
+            b.AppearScript = std::string(handler) == "DiamondSticker" ? GameObject::create("Template") : hand;
+        });
+        bind(item, handler);
+        frames(1);
+        item->gameObject().getComponent<Button>()->click();
+        EXPECT_TRUE(panel.activeSelf());
+        EXPECT_TRUE(monetization::AdsManager::rewardedRequests().empty());
+        EXPECT_EQ(rgba(Lacquer_ColorAppear::C), kRed);
+        EXPECT_EQ(stickers.transform().childCount(), 0);
+    }
+}
+
 TEST_F(Palette, OfflineALockedItemAsksForNothing) {
     engine::deviceSettings().reachability = NetworkReachability::NotReachable;
     auto* item = button(brushes, "Red", [](Lacquer_UiButtonClicks& b) {
