@@ -86,14 +86,8 @@ Progress RewardPlayer::poll() {
             }
             return Progress::Running;
         case Stage::Photo:
-            // The settle counts from the share panel's arrival; the stage's own clock keeps
-            // running, so a photo that never arrives ends the run as stuck.
-            if (!shown("SharePanel")) {
-                panelSince_ = -1;
-                return Progress::Running;
-            }
-            if (panelSince_ < 0) panelSince_ = Time::time();
-            if (Time::time() - panelSince_ >= kPhotoSettleSeconds && !shown("RatePanel")) {
+            if (!shown("SharePanel")) since_ = Time::time();
+            if (shown("SharePanel") && waited >= kPhotoSettleSeconds && !shown("RatePanel")) {
                 shot("card");
                 stageTo(Stage::Choice);
             }

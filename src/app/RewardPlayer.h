@@ -40,8 +40,7 @@ private:
     int moment_;
     Stage stage_ = Stage::Camera;
     std::string level_;
-    double since_ = 0;        // game time the stage began
-    double panelSince_ = -1;  // game time the share panel came; -1: not up
+    double since_ = 0;  // game time the stage began
     TouchPath touch_ = TouchPath::tap({});
     int64_t touchFrame_ = -1;  // frames into the touch; -1: none
     bool rated_ = false;
