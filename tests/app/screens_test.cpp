@@ -27,6 +27,20 @@ protected:
         return path.string();
     }
     static int saved(std::string_view key) { return PlayerPrefs::getInt(key); }
+    // A returning player at level 14 goes from the main selection to the matching selection
+    // and taps their card; `onSelection` runs once the selection has settled.
+    static std::string toLevel14(const std::string& onSelection = "") {
+        return "set-pref levelName1 14\n"
+               "set-pref levelName 14\n"
+               "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
+               "wait 1\n"
+               "tap-object Matching\n"
+               "until-scene \"Lacquer_04 ScreenSelection 1\" 5\n"
+               "wait 1\n" +
+               onSelection +
+               "tap-object \"Level 14\"\n"
+               "until-scene \"Lacquer_05 MatchingPlay\" 5\n";
+    }
     static const nlohmann::json* findNamed(const nlohmann::json& o, std::string_view name) {
         if (o["name"] == name) return &o;
         for (const nlohmann::json& child : o["children"])
@@ -65,16 +79,7 @@ TEST_F(Screens, AFreshInstallIsPlayedFromTheSplashIntoTheSecondLevel) {
 // Saved progress at level 14: the matching selection opens on its page, so its card can be
 // tapped at once.
 TEST_F(Screens, AReturningPlayerLandsOnThePageOfTheirLevel) {
-    const std::string path = script("returning.script",
-                                    "set-pref levelName1 14\n"
-                                    "set-pref levelName 14\n"
-                                    "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
-                                    "wait 1\n"
-                                    "tap-object Matching\n"
-                                    "until-scene \"Lacquer_04 ScreenSelection 1\" 5\n"
-                                    "wait 1\n"
-                                    "tap-object \"Level 14\"\n"
-                                    "until-scene \"Lacquer_05 MatchingPlay\" 5\n");
+    const std::string path = script("returning.script", toLevel14());
     ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
     EXPECT_EQ(Lacquer_AppController::levelName, "14 glitterthree");
 }
@@ -91,17 +96,7 @@ TEST_F(Screens, TheSelectionLayoutFollowsItsAbSwitch) {
     for (const Case& c : {Case{"", "Layout", "LayoutTest"}, Case{"set-pref selectionthreeOrfour 0\n", "Layout", "LayoutTest"},
                           Case{"set-pref selectionthreeOrfour 1\n", "LayoutTest", "Layout"}}) {
         SCOPED_TRACE(c.pref);
-        const std::string path = script("layout.script", std::string(c.pref) +
-                                                             "set-pref levelName1 14\n"
-                                                             "set-pref levelName 14\n"
-                                                             "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
-                                                             "wait 1\n"
-                                                             "tap-object Matching\n"
-                                                             "until-scene \"Lacquer_04 ScreenSelection 1\" 5\n"
-                                                             "wait 1\n"
-                                                             "dump selection.json\n"
-                                                             "tap-object \"Level 14\"\n"
-                                                             "until-scene \"Lacquer_05 MatchingPlay\" 5\n");
+        const std::string path = script("layout.script", std::string(c.pref) + toLevel14("dump selection.json\n"));
         ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
         EXPECT_EQ(Lacquer_AppController::levelName, "14 glitterthree");
         const nlohmann::json dump = nlohmann::json::parse(std::ifstream(out() / "selection.json"));
