@@ -2,16 +2,16 @@
 
 #include "platform/audio.h"
 
+namespace {
+bool soundOn() { return lq::AudioListener::volume() == 1.0f; }
+}  // namespace
+
 void SOUNDBTN::describe(lq::TypeBuilder<SOUNDBTN>& t) {
     t.field("soundOffBtn", &SOUNDBTN::soundOffBtn)
         .field("soundOnBtn", &SOUNDBTN::soundOnBtn)
         .handler("SoundOff", &SOUNDBTN::SoundOff)
         .handler("SoundOn", &SOUNDBTN::SoundOn);
 }
-
-namespace {
-bool soundOn() { return lq::AudioListener::volume() == 1.0f; }
-}  // namespace
 
 void SOUNDBTN::start() { show(soundOn()); }
 
