@@ -704,6 +704,9 @@ def free_hand():
     bar = top_bar("Free Hand", [call(back, "FreeStyleHome", int=2)], "Lacquer/UI/Icon Home")
     bar["children"][0]["components"].append(comp("Lacquer_Play", FreeScene=True))
     bar["children"][0]["id"] = back
+    # Beside home, in the row above the title.
+    bar["children"] += [sound_buttons(rect((96, 96), (152, -28), (0, 1), (0, 1))),
+                        music_switch(rect((96, 96), (264, -28), (0, 1), (0, 1)), "freemusic")]
     count = {"ref": undo_count, "type": "Text"}
     world = [
         obj("Hand", None, [], [
