@@ -263,7 +263,7 @@ BuildResult loadObjectFile(World& world, ResourceStore& resources, const std::st
     json doc;
     try {
         doc = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number past every type ("1e999")
         return {{}, path + ": not valid JSON: " + e.what()};
     }
     if (doc.is_object() && doc.contains("objects")) return buildObjects(world, resources, doc["objects"], path);

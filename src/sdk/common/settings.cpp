@@ -211,6 +211,9 @@ bool StandInSettings::load(const std::filesystem::path& file) {
         // e.byte is one past the place the parser stopped at.
         fallBack(name + ":" + place(text.str(), e.byte > 0 ? e.byte - 1 : 0) + ": not JSON");
         return false;
+    } catch (const Json::out_of_range& e) {  // a number past every type ("1e999") has no place
+        fallBack(name + ": not JSON: " + e.what());
+        return false;
     }
     if (!doc.is_object()) {
         fallBack(name + ": expected one JSON object, not " + typeName(doc));

@@ -110,6 +110,7 @@ TEST_F(Scenes, BrokenPrefabsReturnEmptyWithOneLine) {
         {"Test/Absent", "no prefab at 'Test/Absent'"},
         {"Test/Loop", "contains itself"},
         {"Test/BadRef", "no object with id 'nowhere' in this file"},
+        {"Test/HugeNumber", "HugeNumber.prefab: not valid JSON"},
     };
     for (const Case& c : cases) {
         log::Capture capture;

@@ -73,6 +73,7 @@ TEST_F(Settings, ABadFileIsOneErrorLineAndTheDefaults) {
     };
     const Case cases[] = {
         {"{\"knobs\": {\n  \"count\": 3,,\n}}", "sdk.json:2:14: not JSON"},
+        {R"({"knobs": {"count": 1e999}})", "sdk.json: not JSON: [json.exception.out_of_range.406] number overflow parsing '1e999'"},
         {"[1, 2]", "sdk.json: expected one JSON object, not array"},
         {R"({"knobs": {"count": 3, "on": "yes"}})", "sdk.json: knobs.on: expected true or false, not \"yes\""},
         {R"({"knobs": {"delay": -1}})", "sdk.json: knobs.delay: expected a number of seconds, 0 or more"},
