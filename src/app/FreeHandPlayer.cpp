@@ -27,7 +27,7 @@ constexpr double kFrameSeconds = 1.0 / 60;  // the headless clock
 constexpr double kFirstLookSeconds = 1;     // a player looks before the first tap
 constexpr float kRowPixels = 26;            // strokes across the nail, this far apart
 constexpr float kStepPixels = 14;           // the finger's move in one frame
-constexpr float kInset = 0.12f;             // strokes keep this share of the nail off its edges
+constexpr float kInset = -0.05f;            // strokes run a little past the nail's edges (its mask cuts them)
 
 std::string frameText() {
     char text[64];
@@ -109,8 +109,8 @@ FreeHandPlayer::FreeHandPlayer(std::filesystem::path shotDir, double stuckSecond
     plan_.push_back({"the finished hand", nullptr, [] { return shown(GameObject::find("Camera")); }, 1.0,
                      [this] { shot("freehand-hand.png"); }});
     plan_.push_back({"photo", [] { return tapNamed("Camera"); }, nullptr, 0.5});
-    plan_.push_back({"photo taken", nullptr, [] { return shown(GameObject::find("SharePanel")); }, 1.5,
-                     [this] { shot("freehand-photo.png"); }});
+    plan_.push_back({"photo taken", nullptr, [] { return shown(GameObject::find("SharePanel")); }, 1.5});
+    plan_.push_back({"the photo", nullptr, nullptr, 0, [this] { shot("freehand-photo.png"); }});
     plan_.push_back({"share", [] { return tapNamed("Share"); }, nullptr, 0.5});
     plan_.push_back({"shared", nullptr, [] { return static_cast<bool>(tapNamed("Menu")); }, 0.5});
     plan_.push_back({"menu", [] { return tapNamed("Menu"); }, nullptr, 0.5});
@@ -133,11 +133,11 @@ void FreeHandPlayer::planFinger(int f) {
     plan_.push_back({finger + " at work", nullptr, [] { return shown(GameObject::find("Palette")); }, 0.3});
     plan_.push_back(tab("Colors"));
     plan_.push_back(item("Colors", kPolish[static_cast<size_t>(f)]));
-    plan_.push_back({"polish on " + finger, [] { return brushNail(0.95f, 0.05f); }, nullptr, 0.3});
+    plan_.push_back({"polish on " + finger, [] { return brushNail(1.0f, 0.0f); }, nullptr, 0.3});
     if (f == 0) {
         plan_.push_back(tab("Glitter"));
         plan_.push_back(item("Glitter", "Gold"));
-        plan_.push_back({"glitter on " + finger, [] { return brushNail(0.95f, 0.5f); }, nullptr, 0.3});
+        plan_.push_back({"glitter on " + finger, [] { return brushNail(1.0f, 0.5f); }, nullptr, 0.3});
     } else if (f == 1) {
         plan_.push_back(tab("Patterns"));
         plan_.push_back(item("Patterns", "Dots"));

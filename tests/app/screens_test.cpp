@@ -176,6 +176,8 @@ TEST_F(Screens, TheFreeHandPaintsAndUndoes) {
                                     "tap-object FreeHand\n"
                                     "until-scene \"Lacquer_06 FreeHand\" 5\n"
                                     "wait 1\n"
+                                    "tap-object index\n"  // the finger comes to the middle
+                                    "wait 1\n"
                                     "tap-object Mint\n"
                                     "drag 260 560 460 560 0.4\n"
                                     "drag 260 620 460 620 0.4\n"
@@ -207,16 +209,19 @@ TEST_F(Screens, TheFreeHandPutsAStickerOnTheNail) {
                                     "tap-object FreeHand\n"
                                     "until-scene \"Lacquer_06 FreeHand\" 5\n"
                                     "wait 1\n"
+                                    "tap-object index\n"  // the finger comes to the middle
+                                    "wait 1\n"
                                     "tap-object Mint\n"
-                                    "drag 260 620 460 620 0.4\n"
+                                    "drag 260 580 460 580 0.4\n"
                                     "tap-object Stickers\n"
                                     "wait 0.5\n"
                                     "tap-object Bee\n"
                                     "wait 0.5\n"
                                     "shot sticker.png\n");
     ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+    // The worked nail's middle is 40 pixels above the screen's, clear of the palette.
     const Texture2D shot = loadPngFile((out() / "sticker.png").string());
-    const Color bee = shot.getPixel(345, 1280 - 650), beside = shot.getPixel(265, 1280 - 600);
+    const Color bee = shot.getPixel(345, 1280 - 610), beside = shot.getPixel(265, 1280 - 620);
     EXPECT_LT(bee.b, 0.5f) << "the bee's yellow and black on the nail";
     EXPECT_GT(beside.g, beside.r + 0.2f) << "the polish around it";
 }
@@ -231,6 +236,8 @@ TEST_F(Screens, TheFreeHandSessionUsesEveryBar) {
                                     "wait 1\n"
                                     "tap-object FreeHand\n"
                                     "until-scene \"Lacquer_06 FreeHand\" 5\n"
+                                    "wait 1\n"
+                                    "tap-object index\n"  // the finger comes to the middle
                                     "wait 1\n"
                                     "tap-object Mint\n"
                                     "drag 260 620 460 620 0.4\n"
@@ -272,6 +279,8 @@ TEST_F(Screens, TheFreeHandSellsAPolishForCoins) {
                                     "wait 1\n"
                                     "tap-object FreeHand\n"
                                     "until-scene \"Lacquer_06 FreeHand\" 5\n"
+                                    "wait 1\n"
+                                    "tap-object index\n"  // the finger comes to the middle
                                     "wait 1\n"
                                     "tap-object Navy\n"
                                     "wait 1\n"

@@ -794,14 +794,14 @@ def free_photo_and_share(holder, hand_bar_id):
     camera, icon, taker, photo = ids("camera"), ids("cameraicon"), ids("taker"), ids("photo")
     root, panel, cross, title = ids("shareroot"), ids("share"), ids("cross"), ids("title")
     share_b, home_b, again_b = ids("sharebtn"), ids("home"), ids("again")
-    camera_button = obj("Camera", rect((180, 180), (0, TABLET_BANNER_SPACE + 150), (0.5, 0)),
+    camera_button = obj("Camera", rect((160, 160), (-110, -400), (1, 1), (0.5, 0.5)),
                         [image("Lacquer/UI/Button Round"), click_sound(),
                          comp("Button", onClick=[call(icon, "CameraButton")])],
                         [obj("Icon", rect((100, 100)), [image("Lacquer/UI/Camera", raycast=False),
                                                         comp("Lacquer_AnimationFunctionCalling", freeHand=True,
                                                              commonObject=ref(taker))], id=icon),
-                         obj("Hint", rect((200, 200)), [image("Lacquer/GamePlay/Hint", raycast=False)]),
-                         obj("Caption", rect((500, 60), (0, -130)), [text("Take a photo", 34, PLUM)])],
+                         obj("Hint", rect((180, 180)), [image("Lacquer/GamePlay/Hint", raycast=False)]),
+                         obj("Caption", rect((220, 50), (0, -110)), [text("Photo!", 32, PLUM)])],
                         id=camera, active=False)
     taker_obj = obj("PhotoTaker", FULL, [comp("Animator", controller="Lacquer/Animations/PhotoSequence"),
                                          comp("Lacquer_AnimationFunctionCalling", freeHand=True, finger=ref(holder),
@@ -814,15 +814,15 @@ def free_photo_and_share(holder, hand_bar_id):
                       [obj("PhotoFrame", rect((320, 569), (0, 45.5)), [image(color=WHITE, raycast=False)]),
                        obj("Caption", rect((300, 60), (-10, -294)), [text("my free hand", 30, SOFT)])],
                       id=photo, active=False)
-    play = comp("Lacquer_Play", FreeScene=True)
+    # Icons only: the photo and the share switch these buttons by their pictures alone.
+    row = TABLET_BANNER_SPACE + 60
     buttons = [
-        pill("Share", "Lacquer/UI/Button Green", "Share", (-170, TABLET_BANNER_SPACE + 120), [call(panel, "FreeShareClick")],
-             size=(300, 110), id=share_b),
-        pill("Menu", "Lacquer/UI/Button Pill", "Menu", (170, TABLET_BANNER_SPACE + 120), [call(home_b, "FreeStyleHome", int=2)],
-             size=(300, 110), id=home_b, components=[play]),
-        pill("ReStart", "Lacquer/UI/Button Lilac", "New hand", (0, TABLET_BANNER_SPACE + 10),
-             [call(again_b, "FreeStyleHome", int=6)], size=(300, 90), font=34, id=again_b,
-             components=[comp("Lacquer_Play", FreeScene=True)]),
+        pill("Share", "Lacquer/UI/Button Green", "Share", (0, row), [call(panel, "FreeShareClick")],
+             size=(320, 120), id=share_b),
+        button("Menu", "Lacquer/UI/Icon Home", rect((130, 130), (-100, row), (0.5, 0), (0.5, 0)),
+               [call(home_b, "FreeStyleHome", int=2)], id=home_b, components=[comp("Lacquer_Play", FreeScene=True)]),
+        button("ReStart", "Lacquer/UI/Icon Next", rect((130, 130), (100, row), (0.5, 0), (0.5, 0)),
+               [call(again_b, "FreeStyleHome", int=6)], id=again_b, components=[comp("Lacquer_Play", FreeScene=True)]),
     ]
     close = obj("cross", rect((96, 96), (-24, -24), (1, 1), (1, 1)),
                 [image("Lacquer/UI/Icon Close"), click_sound(),
@@ -897,7 +897,7 @@ def free_hand():
         obj("Templates", None, [], [obj("Sticker", None, [comp("SpriteRenderer", sortingOrder=12)],
                                         [obj("Frame", None)], id=sticker)], active=False),
         obj("BrushPreview", None, [comp("SpriteRenderer", sortingOrder=1)],
-            id=preview, position=[2.5, 1.2, 0], rotation=25, scale=[0.5, 0.5, 1], active=False),
+            id=preview, position=[2.7, 0.1, 0], rotation=25, scale=[0.5, 0.5, 1], active=False),
         # The hand's arrival tool: it only readies the finger (FreeHand); nothing to drag here.
         obj("FreeTool", None, [comp("Lacquer_UiObjectDrag")], id=tool, active=False),
         obj("Closer", None, [comp("Lacquer_AnimationFunctionCalling")], id=closer),
@@ -913,9 +913,9 @@ def free_hand():
                                comp("Lacquer_CameraAspectRatio")], [background(5)]),
         canvas([bar,
                 obj("Hint", rect((600, 50), (0, -236), (0.5, 1), (0.5, 1)),
-                    [text("Tap a nail to paint it, then tick it done.", 30, SOFT, 4, False)]),
+                    [text("Tap a nail to paint it.", 30, SOFT, 4, False)]),
                 hbar, palette,
-                obj("DoneSpot", rect((0, 0), (-100, -330), (1, 1), (0.5, 0.5)), [], dones, id=spot),
+                obj("DoneSpot", rect((0, 0), (-100, -400), (1, 1), (0.5, 0.5)), [], dones, id=spot),
                 camera_button] + photo_parts + sale_panels + [fader()])])
 
 
