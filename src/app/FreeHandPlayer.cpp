@@ -104,54 +104,66 @@ FreeHandPlayer::FreeHandPlayer(std::filesystem::path shotDir, double stuckSecond
         };
     };
     plan_.push_back({"skin tone 2", pick("Tones", 1), handBar});
+    plan_.back().until = [] { return !tapButton(GameObject::find("Tones").transform().child(1).gameObject()); };
     plan_.push_back({"nail shape 3", pick("Shapes", 2), handBar});
     for (int f = 0; f < static_cast<int>(kFingers.size()); ++f) planFinger(f);
     plan_.push_back({"the finished hand", nullptr, [] { return shown(GameObject::find("Camera")); }, 1.0,
                      [this] { shot("freehand-hand.png"); }});
     plan_.push_back({"photo", [] { return tapNamed("Camera"); }, nullptr, 0.5});
+    plan_.back().until = [] { return !shown(GameObject::find("Camera")) || !tapNamed("Camera"); };
     plan_.push_back({"photo taken", nullptr, [] { return shown(GameObject::find("SharePanel")); }, 1.5});
     plan_.push_back({"the photo", nullptr, nullptr, 0, [this] { shot("freehand-photo.png"); }});
     plan_.push_back({"share", [] { return tapNamed("Share"); }, nullptr, 0.5});
+    plan_.back().until = [] { return !shown(GameObject::find("Share")); };
     plan_.push_back({"shared", nullptr, [] { return static_cast<bool>(tapNamed("Menu")); }, 0.5});
     plan_.push_back({"menu", [] { return tapNamed("Menu"); }, nullptr, 0.5});
+    plan_.back().until = [] { return !tapNamed("Menu"); };
     plan_.push_back({"back at the main selection", nullptr,
                      [] { return SceneManager::activeSceneName() == SceneNames::kScreenSelection; }, 0});
 }
 
 void FreeHandPlayer::planFinger(int f) {
     const std::string finger = kFingers[static_cast<size_t>(f)];
-    const auto tab = [this](const std::string& name) {
+    const auto tab = [](const std::string& name) {
         Action a{name + " bar", [name] { return tapNamed(name.c_str()); }, nullptr, 0.3};
         a.skip = [name] { return barShown(name); };  // already up: nothing to tap
+        a.until = a.skip;
         return a;
     };
+    // A chosen item is no longer pressable (the bar's radio), until another is chosen.
     const auto item = [](const std::string& bar, const std::string& name) {
-        return Action{name, [bar, name] { return tapButton(childNamed(GameObject::find(bar + " Bar"), name)); },
-                      nullptr, 0.3};
+        const auto press = [bar, name] { return tapButton(childNamed(GameObject::find(bar + " Bar"), name)); };
+        Action a{name, press, nullptr, 0.3};
+        a.until = [press] { return !press(); };
+        return a;
     };
-    plan_.push_back({"tap " + finger, [finger] { return tapNamed(finger.c_str()); }, nullptr, 0.3});
-    plan_.push_back({finger + " at work", nullptr, [] { return shown(GameObject::find("Palette")); }, 0.3});
+    plan_.push_back({"tap " + finger, [finger] { return tapNamed(finger.c_str()); }, nullptr, 1.0});
+    plan_.back().until = [] { return shown(GameObject::find("Palette")); };
     plan_.push_back(tab("Colors"));
     plan_.push_back(item("Colors", kPolish[static_cast<size_t>(f)]));
-    plan_.push_back({"polish on " + finger, [] { return brushNail(1.0f, 0.0f); }, nullptr, 0.3});
+    plan_.push_back({"polish on " + finger, [] { return brushNail(1.1f, -0.15f); }, nullptr, 0.3});
     if (f == 0) {
         plan_.push_back(tab("Glitter"));
         plan_.push_back(item("Glitter", "Gold"));
-        plan_.push_back({"glitter on " + finger, [] { return brushNail(1.0f, 0.5f); }, nullptr, 0.3});
+        plan_.push_back({"glitter on " + finger, [] { return brushNail(1.1f, 0.5f); }, nullptr, 0.3});
     } else if (f == 1) {
         plan_.push_back(tab("Patterns"));
-        plan_.push_back(item("Patterns", "Dots"));
+        plan_.push_back(item("Patterns", "Stripes"));
     } else if (f == 2) {
         plan_.push_back(tab("Stickers"));
         plan_.push_back(item("Stickers", "Bee"));
+        plan_.back().until = [] {  // a sticker button stays pressable: one more sticker each tap
+            const GameObject f = worked();
+            return f && f.transform().child(2).childCount() > 0;
+        };
     }
     const std::string done = "Done " + finger;
-    plan_.push_back({finger + " done", [done] { return tapNamed(done.c_str()); }, nullptr, 0.5, [this, f, finger] {
+    plan_.push_back({finger + " done", [done] { return tapNamed(done.c_str()); }, nullptr, 0.8, [this, f, finger] {
                          char file[48];
                          std::snprintf(file, sizeof file, "freehand-%02d-%s.png", f + 1, finger.c_str());
                          shot(file);
                      }});
-    plan_.push_back({finger + " back on the hand", nullptr, [] { return shown(GameObject::find("Hand")); }, 0.5});
+    plan_.back().until = [] { return shown(GameObject::find("Hand")); };
 }
 
 void FreeHandPlayer::shot(const std::string& file) const {
@@ -162,6 +174,8 @@ void FreeHandPlayer::shot(const std::string& file) const {
 
 // A panel or an ad over the screen comes before the plan.
 bool FreeHandPlayer::interrupt() {
+    // The overlays before an ad take every touch: the bot waits them out.
+    if (shown(GameObject::find("Loading")) || shown(GameObject::find("RewardLoading"))) return true;
     std::optional<Vec2> at = firstLaunchButton();
     if (!at) at = sdk::ads::AdScreen::closeButton();
     if (!at) return false;
@@ -177,6 +191,13 @@ Progress FreeHandPlayer::poll() {
         error_ = "freehand: the engine has no input installed";
         return Progress::Failed;
     }
+    if ((static_cast<double>(Time::frameCount()) - since_) * kFrameSeconds > stuckSeconds_) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f", stuckSeconds_);
+        error_ = "freehand: stuck at " + (plan_.empty() ? std::string("the end") : plan_.front().name) +
+                 " (no progress for " + text + " s)";
+        return Progress::Failed;
+    }
     if (touch_) {
         if (touch_->step(input->queue(), k_++) == Progress::Done) {
             touch_.reset();
@@ -189,6 +210,16 @@ Progress FreeHandPlayer::poll() {
     if (plan_.empty()) return Progress::Done;
 
     Action& next = plan_.front();
+    if (started_) {
+        // Its touch is played and settled: done once it shows its effect, else touched again.
+        started_ = false;
+        if (!next.until || next.until()) {
+            plan_.pop_front();
+            since_ = static_cast<double>(Time::frameCount());
+            return Progress::Running;
+        }
+        log::info("freehand: " + next.name + " again " + frameText());
+    }
     const bool ready = !next.ready || next.ready();
     const bool touchless = !next.touch || (next.skip && next.skip());
     std::optional<TouchPath> path = ready && !touchless ? next.touch() : std::nullopt;
@@ -196,21 +227,17 @@ Progress FreeHandPlayer::poll() {
         log::info("freehand: " + next.name + " " + frameText());
         settle_ = next.settle;
         waitUntil_ = Time::unscaledTime() + settle_;
-        if (path) {
-            touch_ = std::move(path);
-            k_ = 0;
-            touch_->step(input->queue(), k_++);
-        }
         if (next.after) next.after();
-        plan_.pop_front();
-        since_ = static_cast<double>(Time::frameCount());
+        if (!path) {
+            plan_.pop_front();
+            since_ = static_cast<double>(Time::frameCount());
+            return Progress::Running;
+        }
+        touch_ = std::move(path);
+        k_ = 0;
+        touch_->step(input->queue(), k_++);
+        started_ = true;
         return Progress::Running;
-    }
-    if ((static_cast<double>(Time::frameCount()) - since_) * kFrameSeconds > stuckSeconds_) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.0f", stuckSeconds_);
-        error_ = "freehand: stuck at " + next.name + " (no progress for " + text + " s)";
-        return Progress::Failed;
     }
     return Progress::Running;
 }

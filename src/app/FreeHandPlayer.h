@@ -48,6 +48,8 @@ private:
         double settle = 0.3;
         std::function<void()> after = nullptr;
         std::function<bool()> skip = nullptr;
+        // After the touch and the settle: whether it took; a touch that did not is played again.
+        std::function<bool()> until = nullptr;
     };
 
     void planFinger(int finger);
@@ -59,6 +61,7 @@ private:
     std::deque<Action> plan_;
     std::optional<TouchPath> touch_;
     int64_t k_ = 0;
+    bool started_ = false;  // the front action's touch has been played
     double waitUntil_ = 0, settle_ = 0, since_ = 0;  // since_: the frame the action began
     std::string error_;
 };

@@ -185,6 +185,24 @@ def exit_dialog(menu):
                    pill("No", "Lacquer/UI/Button Pill", "Stay", (0, 50), [call(menu, "ClosePanel")])])
 
 
+def reward_panels(rewards):
+    """The scene's no-video and no-internet panels, which StaticRef shows and closes."""
+    panels = []
+    for name, title, message in [
+            ("NoVideo", "Video Ad not Available!", "There is no video to watch right now. Please try again in a little while."),
+            ("NoInternet", "No Internet Connection!", "A video needs the internet. Please check your connection and try again.")]:
+        d = dialog(name, title, message, [pill("Ok", "Lacquer/UI/Button Pill", "Ok", (0, 50),
+                                               [call(rewards, "ClosedGameObj")])])
+        d["id"] = ids(name.lower())
+        panels.append(d)
+    return panels
+
+
+def static_ref(rewards, panels, **fields):
+    return obj("Rewards", None, [comp("StaticRef", NoVideo=ref(panels[0]["id"]), NoInternet=ref(panels[1]["id"]), **fields),
+                                 comp("Lacquer_InilizationRewardedVideo")], id=rewards)
+
+
 def scene(objects):
     return {"objects": objects + ad_objects()}
 
@@ -504,13 +522,15 @@ def selection(title, names, special, per_page, columns, bg):
     poor["id"] = buy_bg
     ex = exit_dialog(m)
     ex["id"] = exitp
+    rewards = ids("rewards")
+    panels = reward_panels(rewards)
     return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
         obj("Menu", None, [comp("Lacquer_MainMenuButtons", ExistPanel=ref(exitp), AllScene=True)], id=m),
-        obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo")]),
+        static_ref(rewards, panels),
         obj("Banners", None, [comp("Lacquer_HideBanners"),
                               comp("Lacquer_AbtestImplementation", myabtest=2, ObjectWithouttest=ref(without_id),
                                    objectWithtest=ref(with_id), isSpecialScreenSelection=special)]),
-        canvas([background(bg), bar, without, with_test, poor, ex] + idle_ad() + [fader()])])
+        canvas([background(bg), bar, without, with_test, poor, ex] + panels + idle_ad() + [fader()])])
 
 
 # --- the rest ---------------------------------------------------------------------------------
@@ -904,8 +924,11 @@ def free_hand():
     ]
     cam = camera([1, 0.9, 0.93, 1])
     cam["components"].append(comp("Lacquer_CameraFit"))
+    rewards = ids("rewards")
+    panels = reward_panels(rewards)
     return scene([cam] + persistent() + [world] + loose + [
-        obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo")]),
+        obj("Events", None, [comp("Lacquer_GameEvents")]),  # the free-style events
+        static_ref(rewards, panels),
         obj("Banners", None, [comp("Lacquer_SimpleAdsCaller", FreeStyleBanner=True)]),
         # Behind the hand, which is drawn among the sprites.
         obj("Backdrop", None, [comp("Canvas", overrideSorting=True, sortingOrder=-10),
@@ -916,7 +939,7 @@ def free_hand():
                     [text("Tap a nail to paint it.", 30, SOFT, 4, False)]),
                 hbar, palette,
                 obj("DoneSpot", rect((0, 0), (-100, -400), (1, 1), (0.5, 0.5)), [], dones, id=spot),
-                camera_button] + photo_parts + sale_panels + [fader()])])
+                camera_button] + photo_parts + sale_panels + panels + [fader()])])
 
 
 # --- 5 play: the parts of the play scene that are the screens' ---------------------------------
@@ -979,9 +1002,9 @@ def play_parts():
     end = level_end()
     home, skip, rewards = ids("home"), ids("skip"), ids("rewards")
     skip_panel = skip_dialog(rewards)
+    panels = reward_panels(rewards)
     return [obj("AdsDefination", None, [comp("Lacquer_AdsDefination")]),
-            obj("Rewards", None, [comp("StaticRef", SceneSkip=ref(skip_panel["id"])),
-                                  comp("Lacquer_InilizationRewardedVideo")], id=rewards),
+            static_ref(rewards, panels, SceneSkip=ref(skip_panel["id"])),
             obj("ScreensCanvas", None,
                 [comp("Canvas"), comp("CanvasScaler", referenceResolution=[720, 1280],
                                                        matchWidthOrHeight=0), comp("Lacquer_CameraAspectRatio")],
@@ -996,7 +1019,7 @@ def play_parts():
                  # The share panel hides it when it starts, after the photo; its way on without
                  # sharing shows it again, and with it the coin panel.
                  obj("SceneComplete", FULL, [comp("Lacquer_LevelEndCoins", panel=ref(end["id"]))], [end]),
-                 skip_panel, fader()])]
+                 skip_panel] + panels + [fader()])]
 
 
 def patch_play():

@@ -365,9 +365,8 @@ void PaintSurface::changeTexture() { originalSpriteTexture = glitter; }
 void PaintSurface::Undo() {
     guarded(rules_.undoPrefix, [this] {
         if (history().count() == 0) return;
-        if (!maskedSpriteTexture) fail("no working copy");
         if (!history().holds(maskedSpriteTexture)) {
-            // Another nail's strokes: none of this nail's to take back.
+            // Another nail's strokes, or a nail not painted yet: none of its own to take back.
             lq::log::warning(std::string(rules_.undoPrefix) + "no earlier stroke to restore");
             return;
         }
