@@ -155,7 +155,7 @@ Progress AutoPlayer::poll() {
     }
     observe();
     if (!error_.empty()) return Progress::Failed;
-    if (done_) return Progress::Done;
+    if (done_) return liftFinger(input->queue());
     if (Time::unscaledTime() - lastProgress_ > settings_.stuckSeconds) {
         std::ostringstream limit;
         limit << settings_.stuckSeconds;
@@ -190,6 +190,16 @@ Progress AutoPlayer::poll() {
 }
 
 void AutoPlayer::start(Gesture gesture) { gesture_ = std::move(gesture); }
+
+// The level may end with the finger still down (a sticker dropped mid-drag): it is lifted
+// where it is, or whoever taps next would only move it.
+Progress AutoPlayer::liftFinger(engine::InputQueue& queue) {
+    if (!gesture_ || gesture_->k == 0) return Progress::Done;
+    gesture_->k = std::max(gesture_->k, gesture_->path.upFrame());
+    if (gesture_->path.step(queue, gesture_->k++) == Progress::Running) return Progress::Running;
+    gesture_.reset();
+    return Progress::Done;
+}
 
 void AutoPlayer::report(const std::string& step) {
     log::info("autoplay: " + step + " at frame " + std::to_string(Time::frameCount()) + " (" +

@@ -53,7 +53,7 @@ public:
     explicit AutoPlayer(AutoPlaySettings settings = {});
 
     // Queues this frame's touch, if any. Running while playing; Done once the level is
-    // complete; Failed (for good) with error() set.
+    // complete and the bot's finger is up; Failed (for good) with error() set.
     Progress poll();
     const std::string& error() const { return error_; }
 
@@ -80,6 +80,7 @@ private:
     bool stepButton();
 
     void start(Gesture gesture);
+    Progress liftFinger(engine::InputQueue& queue);
     void report(const std::string& step);
     void reportWork(const std::string& step);
     void progressed();

@@ -59,10 +59,12 @@ Progress RewardPlayer::poll() {
         if (touch_.step(input->queue(), touchFrame_++) == Progress::Done) touchFrame_ = -1;
         return Progress::Running;
     }
+    if (stage_ == Stage::Done) return Progress::Done;  // polled on while the next level loads
     const double waited = Time::time() - since_;
     if (waited > kStuckSeconds) {
-        static const char* const kStages[] = {"camera", "photo", "choice", "leaving"};
+        static const char* const kStages[] = {"camera", "photo", "choice", "leaving", "end"};
         error_ = std::string("reward: stuck at the ") + kStages[static_cast<int>(stage_)];
+        shot("stuck");
         return Progress::Failed;
     }
     // The coins are the way on after the photo and card; up any earlier, they cover the hand.
@@ -86,8 +88,14 @@ Progress RewardPlayer::poll() {
             }
             return Progress::Running;
         case Stage::Photo:
-            if (!shown("SharePanel")) since_ = Time::time();
-            if (shown("SharePanel") && waited >= kPhotoSettleSeconds && !shown("RatePanel")) {
+            // The settle counts from the share panel's arrival; the stage's own clock keeps
+            // running, so a photo that never arrives ends the run as stuck.
+            if (!shown("SharePanel")) {
+                panelSince_ = -1;
+                return Progress::Running;
+            }
+            if (panelSince_ < 0) panelSince_ = Time::time();
+            if (Time::time() - panelSince_ >= kPhotoSettleSeconds && !shown("RatePanel")) {
                 shot("card");
                 stageTo(Stage::Choice);
             }
@@ -104,7 +112,10 @@ Progress RewardPlayer::poll() {
             }
             if (Lacquer_AppController::levelName == level_ || shown("SharePanel")) return Progress::Running;
             log::info("reward: next level \"" + Lacquer_AppController::levelName + "\" at frame " + frameText());
+            stageTo(Stage::Done);
             return Progress::Done;
+        case Stage::Done:  // answered at the top
+            break;
     }
     return Progress::Running;
 }

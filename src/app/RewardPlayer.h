@@ -10,7 +10,8 @@
 // - Log lines: "reward: photo taken at frame F", "reward: shared at frame F" or "reward: went
 //   on at frame F", "reward: next level \"NAME\" at frame F".
 // - With a shot folder: "reward-NN-card.png" of the share panel once the photo, the card and
-//   the buttons show, and after a share "reward-NN-share.png", the frame the share captured
+//   the buttons show, after a share "reward-NN-share.png", the frame the share captured,
+//   and "reward-NN-stuck.png" of the frame a stuck run ends on
 //   (NN the moment's number given, from 01).
 // - Failed with error() when nothing moves on for `stuckSeconds`, or when the level-end coin
 //   panel ("LevelEnd") shows before the share or the way on without it was chosen.
@@ -30,7 +31,7 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    enum class Stage { Camera, Photo, Choice, Leaving };
+    enum class Stage { Camera, Photo, Choice, Leaving, Done };
     bool tapAt(const char* name);
     void shot(const char* what) const;
     void stageTo(Stage stage);
@@ -40,7 +41,8 @@ private:
     int moment_;
     Stage stage_ = Stage::Camera;
     std::string level_;
-    double since_ = 0;  // game time the stage began
+    double since_ = 0;        // game time the stage began
+    double panelSince_ = -1;  // game time the share panel came; -1: not up
     TouchPath touch_ = TouchPath::tap({});
     int64_t touchFrame_ = -1;  // frames into the touch; -1: none
     bool rated_ = false;

@@ -28,7 +28,8 @@ protected:
     int run(std::vector<std::string> args) {
         newProcess();
         if (!firstLaunch) seedReturningPlayer();
-        args.insert(args.end(), {"--out", out().string(), "--data-dir", data().string()});
+        if (outGiven) args.insert(args.end(), {"--out", out().string()});
+        args.insert(args.end(), {"--data-dir", data().string()});
         return runProgram(args);
     }
     std::filesystem::path out() const { return dir_.path() / "out"; }
@@ -51,6 +52,7 @@ protected:
     }
 
     bool firstLaunch = false;
+    bool outGiven = true;  // false: no --out, so the bot takes no shots and the records go to data()
 
     test::TempDir dir_;
     log::Capture log_;

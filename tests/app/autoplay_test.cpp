@@ -191,6 +191,19 @@ TEST_F(Autoplay, PlaysLevelsInARowThroughTheirPhotosAndShares) {
     for (const log::Line& line : log_.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
+// "02 gradienttwo" ends on a sticker dropped while the bot's finger is still down. Without
+// shots nothing holds the bot after the level's end, so a finger it left down would turn
+// the reward moment's tap on the camera into a move, and the photo would never come.
+TEST_F(Autoplay, TheFingerIsUpWhenALevelEndsOnASticker) {
+    outGiven = false;
+    const std::filesystem::path script = dir_.path() / "sticker.script";
+    std::ofstream(script) << "set-pref levelName 2\nset-pref levelName1 2\nautoplay-levels 1\n";
+    ASSERT_EQ(run({"--headless", "--script", script.string(), "--seconds", "200"}), kExitOk);
+    EXPECT_TRUE(log_.contains("autoplay: small: sticker done"));
+    EXPECT_TRUE(log_.contains("reward: photo taken"));
+    EXPECT_TRUE(log_.contains("reward: next level \"03 curves\""));
+}
+
 // After the last matching level the way on leads to the matching selection, not to a next
 // level: the run ends on that screen, once, instead of playing the level again.
 TEST_F(Autoplay, TheLastMatchingLevelEndsTheRunOnTheScreenAfterIt) {

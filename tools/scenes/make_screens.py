@@ -278,14 +278,23 @@ def menu():
         ])])
 
 
-def music_switch(r):
+def music_switch(r, music="music"):
     """The music toggle: its On and off icons as children, the sound switch's partner."""
-    on, off = "musicon", "musicoff"
+    on, off = music + "on", music + "off"
     looks = [obj("On", FULL, [image("Lacquer/UI/Icon Music", raycast=False)], id=on),
              obj("Off", FULL, [image("Lacquer/UI/Icon Music Off", raycast=False)], id=off, active=False)]
     return obj("Music", r, [image(color=[1, 1, 1, 0]), click_sound(),
-                            comp("Button", onClick=[call("music", "Music")]),
-                            comp("Lacquer_MusicCheck", On=ref(on), off=ref(off))], looks, id="music")
+                            comp("Button", onClick=[call(music, "Music")]),
+                            comp("Lacquer_MusicCheck", On=ref(on), off=ref(off))], looks, id=music)
+
+
+def sound_buttons(r):
+    """The master volume as two buttons, one shown at a time (SOUNDBTN): the speaker while
+    sound is on (a tap turns it off), the crossed grey speaker while it is off."""
+    pair, on, off = "soundbuttons", "soundonbtn", "soundoffbtn"
+    looks = [button("Sound On", "Lacquer/UI/Icon Sound", FULL, [call(pair, "SoundOff")], id=on),
+             button("Sound Off", "Lacquer/UI/Icon Sound Off", FULL, [call(pair, "SoundOn")], id=off, active=False)]
+    return obj("Sound", r, [comp("SOUNDBTN", soundOnBtn=ref(on), soundOffBtn=ref(off))], looks, id=pair)
 
 
 def sound_switch(r):
@@ -877,6 +886,9 @@ def free_hand():
     bar["children"][0]["components"].append(comp("Lacquer_Play", FreeScene=True))
     bar["children"][0]["id"] = back
     bar["id"] = ids("topbar")
+    # Beside home, in the row above the title.
+    bar["children"] += [sound_buttons(rect((96, 96), (152, -28), (0, 1), (0, 1))),
+                        music_switch(rect((96, 96), (264, -28), (0, 1), (0, 1)), "freemusic")]
     hbar = hand_bar(hand, holder)
     hbar["id"] = ids("handbar")
     camera_button, photo_parts, share_panel, camera_id = free_photo_and_share(holder, hbar["id"])
@@ -1011,6 +1023,10 @@ def play_parts():
                 [bottom_row("Corner", 150, [
                     button("Home", "Lacquer/UI/Icon Home", rect((112, 112), (24, 24), (0, 0)), [call(home, "home")],
                            components=[comp("Lacquer_Play")], id=home),
+                    # Above home and skip: clear of the thumb, the brushes' resting place, the
+                    # sticker row and the Done button.
+                    sound_buttons(rect((96, 96), (32, 152), (0, 0), (0, 0))),
+                    music_switch(rect((96, 96), (-20, 152), (1, 0), (1, 0)), "playmusic"),
                     button("Skip", "Lacquer/UI/Icon Next", rect((112, 112), (-24, 24), (1, 0)),
                            [call(skip, "WatchRewardedVideo1"), call(rewards, "ShowConformationVideo2")], [
                                obj("Badge", rect((56, 56), (34, 34)), [image("Lacquer/selection_Video", raycast=False)])],

@@ -142,6 +142,14 @@ Samples coin() {
     return s;
 }
 
+// A lit marker's sparkle: three quick high bell notes, falling.
+Samples twinkle() {
+    Samples s = silence(0.6);
+    for (auto [start, hz] : {std::pair{0.0, 2637.0}, std::pair{0.06, 2093.0}, std::pair{0.12, 1760.0}})
+        bell(s, start, hz, 0.18, 0.12);
+    return s;
+}
+
 void put(std::string& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
 }
@@ -176,7 +184,7 @@ const Sound kSounds[] = {
     {"Lacquer/Common Click", click},        {"Lacquer/Sounds/Brush Swish", brushSwish},
     {"Lacquer/Sounds/Clip Snip", clipSnip}, {"Lacquer/Sounds/Step Done", stepDone},
     {"Lacquer/Sounds/Cheer", cheer},        {"Lacquer/Sounds/Coin", coin},
-    {"Lacquer/Sounds/Shutter", shutter},
+    {"Lacquer/Sounds/Shutter", shutter},    {"Lacquer/Sounds/Twinkle", twinkle},
 };
 
 }  // namespace

@@ -114,6 +114,7 @@ void installAudio(Engine& engine, AudioSettings settings) {
     engine.resources().registerLoader(typeid(AudioClip), ".wav", [](const std::string& file) {
         return std::shared_ptr<void>(decodeWav(file));
     });
+    engine.resources().prefetchField("clip", typeid(AudioClip));
     auto mixer = std::make_shared<AudioMixer>(settings);
     engine.addSystem(Phase::Input, [mixer, &engine, last = engine.clock().unscaledTime]() mutable {
         // Real frame time, from the double clock so long runs do not drift.

@@ -448,7 +448,8 @@ const FrameBuffer& DrawSystem::surface() {
     std::copy_if(items_.begin(), items_.end(), std::back_inserter(gameItems_), [&](const DrawItem& item) {
         return !overlay(item);
     });
-    if (!surface_) surface_ = std::make_unique<Compositor>(Screen::width(), Screen::height());
+    // The frame's record has just copied every texture this draws.
+    if (!surface_) surface_ = std::make_unique<Compositor>(Screen::width(), Screen::height(), compositor_);
     const FrameBuffer& f = surface_->frame();
     if (f.width() != Screen::width() || f.height() != Screen::height()) surface_->resize(Screen::width(), Screen::height());
     surface_->setClearColor(clear_);

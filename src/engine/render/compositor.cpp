@@ -84,16 +84,12 @@ struct CachedTexture {
         for (int y = area.y; y < area.y + area.height; ++y) {
             const std::uint8_t* s = texture.rgba8() + (static_cast<std::size_t>(y) * width + area.x) * 4;
             std::uint32_t* d = bits.data() + static_cast<std::size_t>(height - 1 - y) * width + area.x;
-            for (int x = 0; x < area.width; ++x, s += 4) {
-                // Most texels are opaque or clear, where premultiplying changes nothing or all.
-                const unsigned alpha = s[3];
-                if (alpha == 255)
-                    d[x] = 0xff000000u | unsigned{s[0]} << 16 | unsigned{s[1]} << 8 | s[2];
-                else if (alpha == 0)
-                    d[x] = 0;
-                else
-                    d[x] = alpha << 24 | unsigned{mulDiv255(s[0], alpha)} << 16 |
-                           unsigned{mulDiv255(s[1], alpha)} << 8 | mulDiv255(s[2], alpha);
+            // One formula for every texel, without branches, so that the loop vectorises: it is
+            // exact for opaque and clear ones too.
+            for (int x = 0; x < area.width; ++x) {
+                const unsigned alpha = s[4 * x + 3];
+                d[x] = alpha << 24 | unsigned{mulDiv255(s[4 * x], alpha)} << 16 |
+                       unsigned{mulDiv255(s[4 * x + 1], alpha)} << 8 | mulDiv255(s[4 * x + 2], alpha);
             }
         }
     }
@@ -232,6 +228,12 @@ struct Prepared {
     FilterMode filter = FilterMode::Bilinear;
 };
 
+// The copies, and the clock of their owner's records that says when each was last drawn.
+struct Copies {
+    std::unordered_map<std::uint64_t, std::unique_ptr<CachedTexture>> byTexture;
+    std::uint64_t frameNumber = 0;
+};
+
 struct Drawn {
     std::uint64_t id = 0;
     Key key;
@@ -250,7 +252,8 @@ struct Compositor::Impl {
     std::vector<std::uint32_t> scratchBits;
     Image scratch;  // frame-sized stage for tinted items
     pixman_color_t clear = solidColor(0, 0, 0, 255);
-    std::unordered_map<std::uint64_t, std::unique_ptr<CachedTexture>> cache;
+    std::shared_ptr<Copies> copies = std::make_shared<Copies>();
+    bool ownsCopies = true;
     std::vector<Prepared> current;
     std::vector<Drawn> previous;
     std::unordered_map<std::uint64_t, std::size_t> before;  // identity -> position in previous
@@ -259,7 +262,6 @@ struct Compositor::Impl {
     std::vector<int> tails, links;
     std::vector<bool> kept;  // current items whose stacking is unchanged
     bool full = true;
-    std::uint64_t frameNumber = 0;
     Stats stats;
 
     void resize(int width, int height) {
@@ -278,7 +280,7 @@ struct Compositor::Impl {
     }
 
     CachedTexture* upload(Texture2D& texture) {
-        std::unique_ptr<CachedTexture>& slot = cache[texture.id()];
+        std::unique_ptr<CachedTexture>& slot = copies->byTexture[texture.id()];
         if (!slot) {
             slot = std::make_unique<CachedTexture>();
             slot->width = texture.width();
@@ -293,7 +295,7 @@ struct Compositor::Impl {
             slot->previousRevision = slot->revision;
             slot->revision = texture.revision();
         }
-        slot->lastUsed = frameNumber;
+        slot->lastUsed = copies->frameNumber;
         return slot.get();
     }
 
@@ -479,13 +481,19 @@ struct Compositor::Impl {
     }
 
     void evict() {
-        std::erase_if(cache,
-                      [&](const auto& entry) { return entry.second->lastUsed + kKeepFrames < frameNumber; });
+        std::erase_if(copies->byTexture, [&](const auto& entry) {
+            return entry.second->lastUsed + kKeepFrames < copies->frameNumber;
+        });
     }
 };
 
 Compositor::Compositor(int width, int height) : impl_(std::make_unique<Impl>()) {
     impl_->resize(width, height);
+}
+
+Compositor::Compositor(int width, int height, Compositor& copiesOf) : Compositor(width, height) {
+    impl_->copies = copiesOf.impl_->copies;
+    impl_->ownsCopies = false;
 }
 
 Compositor::~Compositor() = default;
@@ -506,7 +514,7 @@ void Compositor::compose(std::span<const DrawItem> items) {
 
 void Compositor::record(std::span<const DrawItem> items) {
     Impl& m = *impl_;
-    ++m.frameNumber;
+    if (m.ownsCopies) ++m.copies->frameNumber;
     m.current.clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
         m.current.push_back(m.prepare(items[i]));
@@ -517,7 +525,7 @@ void Compositor::record(std::span<const DrawItem> items) {
     m.previous.clear();
     for (const Prepared& p : m.current) m.previous.push_back({p.id, p.key, p.bounds});
     m.full = false;
-    m.evict();
+    if (m.ownsCopies) m.evict();
 }
 
 void Compositor::flush() {

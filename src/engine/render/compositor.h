@@ -20,6 +20,9 @@
 // - Textures: the compositor keeps a premultiplied copy of each texture it draws, refreshed
 //   through Texture2D::takePendingUpload(), so it must be the textures' one consumer.
 //   Copies of textures not drawn for kKeepFrames composes are dropped.
+// - A compositor made with `copiesOf` draws from the other's copies (updating them as it
+//   draws) and drops none: a second picture of the same textures costs no second copy. The
+//   other must outlive it, and the two take turns on one thread.
 // - An item that cannot be drawn (no or empty texture, empty rectangle, a transform that is
 //   not finite, not invertible or too extreme for pixman's 16.16 fixed point; the same for
 //   its mask) draws nothing.
@@ -47,6 +50,7 @@ public:
     };
 
     Compositor(int width, int height);
+    Compositor(int width, int height, Compositor& copiesOf);
     ~Compositor();
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;

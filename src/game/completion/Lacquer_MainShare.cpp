@@ -15,6 +15,7 @@
 #include "game/state/SavedKeys.h"
 #include "platform/prefs.h"
 #include "game/state/Lacquer_AppController.h"
+#include "monetization/monetization_services.h"
 #include "platform/device.h"
 #include "platform/event_system.h"
 #include "platform/log.h"
@@ -123,6 +124,9 @@ lq::Routine Lacquer_MainShare::shareRoutine(bool goOn) {
     lq::Photos::writePng(file, std::move(shot), [self, file, goOn](bool written) {
         Lacquer_MainShare* panel = self.get();
         if (!panel) return;  // the scene moved on while the picture was written
+        // The sheet takes the app to the background; as after a full-screen ad, coming back
+        // from it must not bring an app-open ad (the game clock barely moves meanwhile).
+        if (written) monetization::MonetizationServices::Ads::extendAppOpenTime();
         if (!written || !lq::ShareSheet::share(file, panel->shareBody, panel->shareBody)) {
             lq::log::error("Lacquer_MainShare: the picture was not shared; the panel stays");
             return;

@@ -10,7 +10,8 @@
 //   hand shows, Cross hides, gm 0-3 hide, 4 shows, 5-6 hide, own Image off; the share events
 //   are sent; then the share routine: after the frame is drawn the screen is captured and
 //   written as "shared img.png" in the temporary cache folder (encoded off the main
-//   thread), the share sheet opens with it and shareBody as subject and text, Cross's
+//   thread), the app-open guard of the ads is renewed (returning from the sheet brings no
+//   app-open ad), the share sheet opens with it and shareBody as subject and text, Cross's
 //   handler closes the photo panel, and 1 s later NoThanks_1. A failure (capture, file,
 //   sheet) is logged and the panel stays.
 // - NoThanks(): the progress moves on (advanceAfterFinishing), the game manager's fingerList

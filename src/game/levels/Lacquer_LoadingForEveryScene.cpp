@@ -58,6 +58,9 @@ void Lacquer_LoadingForEveryScene::placeLevel() {
     const lq::GameObject prefab = lq::Resources::loadPrefab(path);
     if (!prefab) throw std::runtime_error("no level hand at \"" + path + "\"");
     const lq::GameObject hand = lq::GameObject::instantiate(prefab);
+    // Last in the scene its buttons would sit over the screen's dialogs: a finger or the
+    // camera could be tapped through an open dialog, and the photo taken under it.
+    hand.transform().setAsFirstSibling();
     auto* canvas = hand.getComponent<lq::Canvas>();
     if (!canvas) throw std::runtime_error("the level hand \"" + path + "\" has no Canvas");
     if (auto* scaler = hand.getComponent<lq::CanvasScaler>()) {

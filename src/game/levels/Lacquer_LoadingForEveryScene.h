@@ -8,7 +8,9 @@
 //   cleared, "band" shown again if it was found.
 // - Start with MatchScene: instantiates the prefab "Lacquer/03 Level/Special/" + levelName
 //   (specialLevel) or "Lacquer/03 Level/" + levelName, or "Lacquer/03 Level/01 puppy" when
-//   that resource does not exist; gives the hand's Canvas the main camera and its
+//   that resource does not exist, as the scene's first object (so the scene's own controls
+//   and dialogs lie over the level's UI, which draws and takes touches in scene order); gives
+//   the hand's Canvas the main camera and its
 //   CanvasScaler the reference resolution 720 x 1280 and the weight that keeps it at 100 units
 //   a world unit under the fitted camera (Lacquer_CameraFit::matchFor); when the hand's first child has more
 //   than one child, that child's second child gets a Lacquer_BgChange; then hides the

@@ -2,6 +2,10 @@
 
 #include "platform/audio.h"
 
+namespace {
+bool soundOn() { return lq::AudioListener::volume() == 1.0f; }
+}  // namespace
+
 void SOUNDBTN::describe(lq::TypeBuilder<SOUNDBTN>& t) {
     t.field("soundOffBtn", &SOUNDBTN::soundOffBtn)
         .field("soundOnBtn", &SOUNDBTN::soundOnBtn)
@@ -9,7 +13,11 @@ void SOUNDBTN::describe(lq::TypeBuilder<SOUNDBTN>& t) {
         .handler("SoundOn", &SOUNDBTN::SoundOn);
 }
 
-void SOUNDBTN::start() { show(val != 0); }
+void SOUNDBTN::start() { show(soundOn()); }
+
+void SOUNDBTN::update() {
+    if (soundOn() != shown_) show(soundOn());
+}
 
 void SOUNDBTN::SoundOff() {
     val = 0;
@@ -24,6 +32,7 @@ void SOUNDBTN::SoundOn() {
 }
 
 void SOUNDBTN::show(bool on) {
+    shown_ = on;
     soundOnBtn.setActive(on);
     soundOffBtn.setActive(!on);
 }

@@ -3,9 +3,13 @@
 // only the listener's master volume (the game's sound flag stays as it is).
 //
 // Contract
-// - val is shared by every pair and lives for the run: 2 at launch (shown as on), 1 after
-//   SoundOn, 0 after SoundOff. At start a pair shows soundOnBtn for 1 or 2, soundOffBtn
-//   for 0.
+// - val is shared by every pair and lives for the run: 2 at launch, 1 after SoundOn, 0
+//   after SoundOff.
+// - The pair shows soundOnBtn while the master volume is 1 and soundOffBtn otherwise: at
+//   start, after its own taps, and in the frame after anything else (the music toggle, the
+//   menu's sound switch) changed the volume. So it never shows "on" over a silent game, nor
+//   "off" while sound plays. With val alone that happens once another switch has moved the
+//   volume.
 // - Main thread only.
 //
 // Scene fields: "soundOffBtn", "soundOnBtn" (objects). Handlers: "SoundOff", "SoundOn".
@@ -16,6 +20,7 @@ class SOUNDBTN : public lq::Component {
 public:
     static void describe(lq::TypeBuilder<SOUNDBTN>& t);
     void start() override;
+    void update() override;
 
     void SoundOff();
     void SoundOn();
@@ -25,4 +30,5 @@ public:
 
 private:
     void show(bool on);
+    bool shown_ = true;
 };

@@ -271,6 +271,29 @@ TEST(Compositor, TextureChangesShowAfterApply) {
     EXPECT_EQ((std::vector<int>{bounds.x, bounds.y, bounds.width, bounds.height}), (std::vector<int>{1, 0, 1, 1}));
 }
 
+// A compositor drawing from another's copies takes the texture's pending change: the owner
+// must still show it in its next frame, though the copy is current by then.
+TEST(Compositor, ChangesTakenByACompositorSharingTheCopiesShowInBoth) {
+    Texture2D canvas = picture({"RRR", "RRR"});
+    Compositor owner(3, 2);
+    Compositor sharing(3, 2, owner);
+    const DrawItem item = sprite(canvas, at(0, 0));
+    owner.compose({&item, 1});
+
+    canvas.setPixel(1, 1, colorOf('G'));
+    canvas.apply();
+    sharing.compose({&item, 1});
+    EXPECT_EQ(picture(sharing.frame()), (std::vector<std::string>{"RGR", "RRR"}));
+    owner.compose({&item, 1});
+    EXPECT_EQ(picture(owner.frame()), (std::vector<std::string>{"RGR", "RRR"}));
+
+    canvas.setPixel(0, 0, colorOf('B'));
+    canvas.apply();
+    owner.compose({&item, 1});
+    sharing.compose({&item, 1});
+    EXPECT_EQ(picture(sharing.frame()), (std::vector<std::string>{"RGR", "BRR"}));
+}
+
 // ---- Partial redraws give the pixels of a full one ----------------------------------------
 
 struct Scene {

@@ -120,6 +120,47 @@ TEST_F(Sound, SoundButtonsTurnOnlyTheVolumeAndTheSettingsLineFollows) {
     EXPECT_TRUE(line.transform().child(0).gameObject().activeSelf());
 }
 
+// Another switch beside the pair (the music toggle) moves the volume: the pair shows what is
+// heard from the next frame on, whatever val says.
+TEST_F(Sound, ThePairShowsTheVolumeAnotherSwitchSet) {
+    GameObject pair = GameObject::create("Pair");
+    auto* buttons = pair.addComponent<SOUNDBTN>();
+    buttons->soundOnBtn = child(pair, "OnBtn");
+    buttons->soundOffBtn = child(pair, "OffBtn");
+    engine.step();
+    for (const float volume : {0.0f, 1.0f, 0.0f}) {
+        SCOPED_TRACE(volume);
+        AudioListener::setVolume(volume);
+        engine.step();
+        EXPECT_EQ(buttons->soundOnBtn.activeSelf(), volume == 1);
+        EXPECT_EQ(buttons->soundOffBtn.activeSelf(), volume != 1);
+    }
+    EXPECT_EQ(SOUNDBTN::val, 2);
+}
+
+// The play loop follows the music toggle while it lives; the volume does not bring it back.
+TEST_F(Sound, TheMusicStopsAndStartsWithTheToggle) {
+    GameObject button = GameObject::create("Music");
+    auto* toggle = button.addComponent<Lacquer_MusicCheck>();
+    toggle->On = child(button, "On");
+    toggle->off = child(button, "Off");
+    GameObject loop = GameObject::create("Loop");
+    loop.setActive(false);
+    AudioSource* s = source(loop, clip("loop", 5));
+    loop.addComponent<Lacquer_BgMusic>();
+    loop.setActive(true);
+    ASSERT_TRUE(s->isPlaying());
+    toggle->Music();
+    engine.step();
+    EXPECT_FALSE(s->isPlaying());
+    AudioListener::setVolume(1);
+    run(0.5f);
+    EXPECT_FALSE(s->isPlaying());
+    toggle->Music();
+    engine.step();
+    EXPECT_TRUE(s->isPlaying());
+}
+
 TEST_F(Sound, AVoiceLineSpeaksExactlyOnTheDrawsUpToFour) {
     GameObject voice = GameObject::create("Voice");
     AudioSource* s = source(voice, nullptr);
