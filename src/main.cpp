@@ -1,8 +1,17 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/App.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // One heap for every thread: pictures read ahead on helper threads are freed into the heap
+    // the frames allocate from, instead of leaving each helper's own heap half empty.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     return lq::app::runProgram(std::vector<std::string>(argv + 1, argv + argc));
 }

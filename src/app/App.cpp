@@ -56,10 +56,14 @@ std::optional<Script> commandLineScript(const std::string& line, const std::stri
     return script;
 }
 
-// The bot's run: the level bot for one named level, the screen bot from the first scene or
-// for several levels.
+// `--autoplay freehand`: the free-hand bot in the free-hand scene (no level is named so).
+constexpr std::string_view kFreeHandBot = "freehand";
+
+// The bot's run: the level bot for one named level, the free-hand bot, or the screen bot from
+// the first scene or for several levels.
 std::optional<Script> autoplayScript(const Options& options, std::string& error) {
-    const std::string line = options.autoplayLevel.empty() || options.levels > 1
+    const std::string line = options.autoplayLevel == kFreeHandBot ? std::string("autoplay-freehand")
+                             : options.autoplayLevel.empty() || options.levels > 1
                                  ? "autoplay-levels " + std::to_string(options.levels)
                                  : std::string("autoplay");
     return commandLineScript(line, "autoplay", error);
@@ -186,7 +190,9 @@ int runProgram(const std::vector<std::string>& args) {
     running.standIns = true;
     startRuntime();
     std::optional<std::string> scene = options->scene;
-    const std::string& level = options->autoplayLevel.empty() ? options->level : options->autoplayLevel;
+    const bool freeHand = options->autoplayLevel == kFreeHandBot;
+    if (freeHand && scene->empty()) scene = std::string(SceneNames::kFreeHand);
+    const std::string& level = options->autoplayLevel.empty() || freeHand ? options->level : options->autoplayLevel;
     if (!level.empty()) {
         scene = levelScene(engine, *options, level);
         if (scene == SceneNames::kMatchingPlay && !isLevel(engine, level)) return running.end(kExitUsage);

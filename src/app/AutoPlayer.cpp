@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/BotButtons.h"
 #include "app/Screenshot.h"
 #include "engine/input/InputSystem.h"
 #include "game/manicure/Lacquer_AnimationFunctionCalling.h"
@@ -333,18 +334,11 @@ void AutoPlayer::decide() {
 // the game) until they are answered; the bot accepts both with their own buttons, as a player
 // does.
 bool AutoPlayer::answerFirstLaunch() {
-    for (Button* button : findObjectsOfType<Button>()) {
-        if (!live(button) || !button->interactable) continue;
-        const bool accepts = std::any_of(button->onClick.begin(), button->onClick.end(), [](const PersistentCall& call) {
-            return call.method == "Accept" || call.method == "Consent";
-        });
-        const std::optional<Vec2> at = accepts ? screenOf(button->gameObject()) : std::nullopt;
-        if (!at) continue;
-        phase_ = "first-launch panel";
-        start({TouchPath::tap(*at), 0, nullptr, 0.5});
-        return true;
-    }
-    return false;
+    const std::optional<Vec2> at = firstLaunchButton();
+    if (!at) return false;
+    phase_ = "first-launch panel";
+    start({TouchPath::tap(*at), 0, nullptr, 0.5});
+    return true;
 }
 
 // A full-screen ad over the level is closed by its close button once that is up.

@@ -89,7 +89,7 @@ const Option kOptions[] = {
     {"--level", "LEVEL_NAME", Arity::Value, "play this level (\"Special/NAME\" for a special design)",
      text(&Options::level)},
     {"--autoplay", "LEVEL_NAME", Arity::OptionalValue,
-     "the bot plays this level, or from the first scene without one",
+     "the bot plays this level (\"freehand\": the free hand), or from the first scene without one",
      [](Options& o, const std::string& v) {
          o.autoplay = true;
          o.autoplayLevel = v;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/AutoPlayer.h"
+#include "app/FreeHandPlayer.h"
 #include "app/Monkey.h"
 #include "app/ScreenBot.h"
 #include "platform/prefs.h"
@@ -398,6 +399,19 @@ Action autoplay(ArgReader& args) {
     };
 }
 
+// A free-hand bot made fresh each time the line starts works the free hand's five fingers,
+// takes the photo, shares it and goes back to the main selection.
+Action autoplayFreehand(ArgReader& args) {
+    args.finish();
+    return [player = std::shared_ptr<FreeHandPlayer>()](ScriptRunner& r) mutable {
+        if (r.framesInStep() == 0)
+            player = std::make_shared<FreeHandPlayer>(r.settings().autoplayShots ? r.settings().outDir
+                                                                                 : std::filesystem::path{});
+        const Progress progress = player->poll();
+        return progress == Progress::Failed ? r.fail(player->error()) : progress;
+    };
+}
+
 // A screen bot made fresh each time the line starts taps its way into the current level from
 // whatever screen shows and plays N levels in a row.
 Action autoplayLevels(ArgReader& args) {
@@ -457,6 +471,7 @@ const std::vector<Command>& scriptCommands() {
         {"key",            "KEY",                 key},
         {"autoplay",       "",                    autoplay},
         {"autoplay-levels", "N",                  autoplayLevels},
+        {"autoplay-freehand", "",                 autoplayFreehand},
         {"reward",         "share|skip N",        reward},
         {"sdk",            "PATH VALUE",          sdkSetting},
         {"expect-record",  "SDK TEXT",            expectRecord},

@@ -38,6 +38,10 @@ class Component;
 class Transform;
 class AudioClip;
 
+namespace scene_detail {
+int typeIndexOf(const Component* c);
+}
+
 struct ObjectId {
     uint32_t index = 0;
     uint32_t generation = 0;  // 0 never names a live object
@@ -217,9 +221,11 @@ public:
 
 private:
     friend struct ComponentAccess;
+    friend int scene_detail::typeIndexOf(const Component* c);
     ObjectId object_;
     ComponentId id_;
     bool enabled_ = true;
+    mutable int typeIndex_ = -1;  // scene_detail::typeIndexOf, once known
 };
 
 // Engine-side look-ups the templates below need.
@@ -229,15 +235,23 @@ Component* componentInParent(ObjectId object, bool (*matches)(Component*));
 Component* addComponentOfType(ObjectId object, const std::type_info& type);
 Component* resolve(ComponentId id);
 
+// A small number for c's concrete type, the same on every thread; kept in the component.
+int newTypeIndex(const std::type_info& type);
+inline int typeIndexOf(const Component* c) {
+    if (c->typeIndex_ < 0) c->typeIndex_ = newTypeIndex(typeid(*c));
+    return c->typeIndex_;
+}
+
 // `c` as a T, or null. Remembered per concrete type: a failing dynamic_cast walks the whole
 // hierarchy comparing type names, and look-ups ask it of every component, every frame.
 template <class T> T* as(Component* c) {
-    thread_local std::unordered_map<const std::type_info*, bool> isT;
+    thread_local std::vector<signed char> isT;  // by type index; -1: not asked yet
     if (!c) return nullptr;
-    const std::type_info* type = &typeid(*c);
-    auto known = isT.find(type);
-    if (known == isT.end()) known = isT.emplace(type, dynamic_cast<T*>(c) != nullptr).first;
-    return known->second ? static_cast<T*>(c) : nullptr;
+    const std::size_t index = static_cast<std::size_t>(typeIndexOf(c));
+    if (index >= isT.size()) isT.resize(index + 1, -1);
+    signed char& known = isT[index];
+    if (known < 0) known = dynamic_cast<T*>(c) != nullptr;
+    return known ? static_cast<T*>(c) : nullptr;
 }
 template <class T> const T* as(const Component* c) { return as<T>(const_cast<Component*>(c)); }
 }  // namespace scene_detail

@@ -172,6 +172,25 @@ TEST_F(GameAdsThreaded, TheGamesRemoteKeysAreRegisteredWhateverTheFirstScene) {
     EXPECT_FALSE(log_.contains("No game remote settings"));
 }
 
+// Once the remote values are read, a launch after the first shows the app-open ad of the
+// network "AdmobAppOpen" names as soon as it loads ("on_first_load"); the first launch does
+// not. The read comes here once the networks are up and before their first app-open ad has
+// loaded: read earlier it reaches no unit, later it waits for the next ad.
+TEST_F(GameAdsThreaded, ALaunchAfterTheFirstShowsTheRemotelyChosenAppOpenAdOnceLoaded) {
+    const std::filesystem::path remote = dir_.path() / "remote.json";
+    std::ofstream(remote) << R"({"AdmobAppOpen": false})";
+    const std::filesystem::path script = dir_.path() / "launch.script";
+    std::ofstream(script) << "sdk remoteConfig.values " << remote.string() << "\nsdk remoteConfig.fetchDelay 1.6\nwait 8\n";
+    ASSERT_EQ(run({"--headless", "--script", script.string()}), kExitOk);
+    EXPECT_TRUE(records("applovin", "on_first_load").empty()) << "first launch";
+    std::filesystem::remove_all(out());
+    ASSERT_EQ(run({"--headless", "--script", script.string()}), kExitOk);
+    const std::vector<json> shows = records("applovin", R"("call":"showAppOpenAd")");
+    ASSERT_EQ(shows.size(), 1u) << "second launch";
+    EXPECT_EQ(shows[0]["placement"], "on_first_load");
+    EXPECT_TRUE(records("admob", R"("call":"showAppOpen)").empty()) << "AdMob's was not chosen";
+}
+
 TEST_F(GameAdsThreaded, OnAFreshInstallThePrivacyPanelHoldsTheSplashUntilAccepted) {
     firstLaunch = true;
     ASSERT_EQ(run({"--headless", "--script", LQ_SOURCE_DIR "/tests/scripts/privacy_holds_splash.script"}),

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -176,6 +179,8 @@ TEST_F(Screens, TheFreeHandPaintsAndUndoes) {
                                     "tap-object FreeHand\n"
                                     "until-scene \"Lacquer_06 FreeHand\" 5\n"
                                     "wait 1\n"
+                                    "tap-object index\n"  // the finger comes to the middle
+                                    "wait 1\n"
                                     "tap-object Mint\n"
                                     "drag 260 560 460 560 0.4\n"
                                     "drag 260 620 460 620 0.4\n"
@@ -207,16 +212,19 @@ TEST_F(Screens, TheFreeHandPutsAStickerOnTheNail) {
                                     "tap-object FreeHand\n"
                                     "until-scene \"Lacquer_06 FreeHand\" 5\n"
                                     "wait 1\n"
+                                    "tap-object index\n"  // the finger comes to the middle
+                                    "wait 1\n"
                                     "tap-object Mint\n"
-                                    "drag 260 620 460 620 0.4\n"
+                                    "drag 260 580 460 580 0.4\n"
                                     "tap-object Stickers\n"
                                     "wait 0.5\n"
                                     "tap-object Bee\n"
                                     "wait 0.5\n"
                                     "shot sticker.png\n");
     ASSERT_EQ(run({"--headless", "--script", path}), kExitOk);
+    // The worked nail's middle is 40 pixels above the screen's, clear of the palette.
     const Texture2D shot = loadPngFile((out() / "sticker.png").string());
-    const Color bee = shot.getPixel(345, 1280 - 650), beside = shot.getPixel(265, 1280 - 600);
+    const Color bee = shot.getPixel(345, 1280 - 610), beside = shot.getPixel(265, 1280 - 620);
     EXPECT_LT(bee.b, 0.5f) << "the bee's yellow and black on the nail";
     EXPECT_GT(beside.g, beside.r + 0.2f) << "the polish around it";
 }
@@ -231,6 +239,8 @@ TEST_F(Screens, TheFreeHandSessionUsesEveryBar) {
                                     "wait 1\n"
                                     "tap-object FreeHand\n"
                                     "until-scene \"Lacquer_06 FreeHand\" 5\n"
+                                    "wait 1\n"
+                                    "tap-object index\n"  // the finger comes to the middle
                                     "wait 1\n"
                                     "tap-object Mint\n"
                                     "drag 260 620 460 620 0.4\n"
@@ -273,6 +283,8 @@ TEST_F(Screens, TheFreeHandSellsAPolishForCoins) {
                                     "tap-object FreeHand\n"
                                     "until-scene \"Lacquer_06 FreeHand\" 5\n"
                                     "wait 1\n"
+                                    "tap-object index\n"  // the finger comes to the middle
+                                    "wait 1\n"
                                     "tap-object Navy\n"
                                     "wait 1\n"
                                     "tap-object Buy\n"
@@ -300,6 +312,61 @@ TEST_F(Screens, TheFreeHandSellsAPolishForCoins) {
     const Color bought = loadPngFile((out() / "bought.png").string()).getPixel(330, 1280 - 620);
     EXPECT_GT(refused.r, refused.b) << "the bare nail while the polish is not bought";
     EXPECT_GT(bought.b, bought.r + 0.2f) << "navy on the nail once bought";
+}
+
+// The free-hand bot on phones and a tablet: every finger is tapped, painted and ticked done in
+// turn (free-style events for each), the finished hand shows a polish on each of its five nails,
+// the photo is shared and the bot ends on the main selection.
+TEST_F(Screens, TheFreeHandBotPaintsEveryFingerAndSharesTheHand) {
+    constexpr const char* kFingers[] = {"thumb", "index", "middle", "ring", "small"};
+    constexpr const char* kEvents[] = {"freestyle_Thumb", "freestyle_Index", "freestyle_Middle", "freestyle_Ring",
+                                       "freestyle_Small"};
+    // Each nail's middle on the hand, in reference pixels from the screen's middle (x right, y up).
+    constexpr Vec2 kNails[] = {{-227.5f, -72.6f}, {-120, 271.6f}, {-34, 328.3f}, {52, 291.6f}, {132, 186.1f}};
+    const struct {
+        const char* screen;
+        int width, height;
+        float pixelsPerReference;  // the canvases match the width on phones, the height on tablets
+    } cases[] = {{"720x1280", 720, 1280, 1}, {"1080x2400", 1080, 2400, 1.5f}, {"1536x2048", 1536, 2048, 1.6f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        log_.clear();
+        std::filesystem::remove_all(out());
+        const int code = run({"--headless", "--screen", c.screen, "--autoplay", "freehand"});
+        const std::vector<log::Line> lines = log_.lines();
+        for (const log::Line& l : lines)
+            if (l.text.rfind("error", 0) == 0 || l.text.find("stuck") != std::string::npos) ADD_FAILURE() << l.text;
+        ASSERT_EQ(code, kExitOk);
+        auto at = lines.begin();
+        for (const char* f : kFingers)
+            for (const std::string& action : {std::string("tap ") + f, std::string(f) + " done"}) {
+                at = std::find_if(at, lines.end(), [&](const log::Line& l) { return l.text.rfind("freehand: " + action + " at", 0) == 0; });
+                ASSERT_NE(at, lines.end()) << action << ", in turn";
+            }
+        for (const char* step : {"freehand: share at", "freehand: back at the main selection at"})
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const log::Line& l) { return l.text.rfind(step, 0) == 0; }))
+                << step;
+
+        std::ifstream analytics(out() / "gameanalytics.jsonl");
+        const std::string records((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+        for (const char* event : kEvents) EXPECT_NE(records.find(std::string("\"") + event + "\""), std::string::npos) << event;
+        std::ifstream shares(out() / "share.jsonl");
+        const std::string shared((std::istreambuf_iterator<char>(shares)), std::istreambuf_iterator<char>());
+        EXPECT_NE(shared.find("shared img.png"), std::string::npos) << "the photo went to the share sheet";
+
+        const Texture2D hand = loadPngFile((out() / "freehand-hand.png").string());
+        ASSERT_EQ(hand.width(), c.width);
+        for (int k = 0; k < 5; ++k) {
+            float most = 0;  // above and below the middle, clear of the sticker there
+            for (const float dy : {-16.0f, 16.0f}) {
+                const Color p = hand.getPixel(static_cast<int>(c.width / 2 + kNails[k].x * c.pixelsPerReference),
+                                              static_cast<int>(c.height / 2 + (kNails[k].y + dy) * c.pixelsPerReference));
+                most = std::max(most, std::abs(p.r - 251 / 255.0f) + std::abs(p.g - 226 / 255.0f) +
+                                          std::abs(p.b - 229 / 255.0f));
+            }
+            EXPECT_GT(most, 0.25f) << kFingers[k] << ": polish, not the bare nail";
+        }
+    }
 }
 
 // The skip button asks first: "Not now" changes nothing; "Watch" plays the rewarded video and

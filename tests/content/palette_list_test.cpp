@@ -65,7 +65,7 @@ TEST(PaletteList, HoldsEveryButtonDrawnForThePalette) {
 void collectButtons(const nlohmann::json& object, std::map<std::string, std::pair<bool, std::string>>& out) {
     for (const auto& c : object.value("components", nlohmann::json::array())) {
         if (c["type"] != "Lacquer_UiButtonClicks" || !c["fields"].contains("isLock")) continue;
-        const std::string badge = object["children"][0]["components"][0]["fields"]["sprite"];
+        const std::string badge = object["children"][0]["components"][0]["fields"].value("sprite", "");
         out[c["fields"]["path"].get<std::string>() + object["name"].get<std::string>()] = {
             c["fields"]["isLock"].get<bool>(), badge};
     }
@@ -83,8 +83,6 @@ TEST(PaletteList, TheFreeHandSceneOffersTheListWithItsLocks) {
     std::map<std::string, std::pair<bool, std::string>> expected;
     const nlohmann::json list = palette();
     for (const auto& item : list["items"]) {
-        const std::string kind = item["kind"];
-        if (kind != "colour" && kind != "glitter" && kind != "pattern" && kind != "sticker") continue;
         const nlohmann::json& lock = item["lock"];
         expected[item["path"].get<std::string>() + item["name"].get<std::string>()] = {
             !lock.is_null(), lock.is_object() ? "Lacquer/FreeHand/Lock Coins" : "Lacquer/FreeHand/Lock Video"};

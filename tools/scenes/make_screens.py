@@ -17,6 +17,10 @@ SCENES = os.path.join(ROOT, "content", "scenes")
 # The bottom banner's height on the reference screen (50 dp at two pixels a dp): rows anchored to
 # the bottom edge sit above it, so the ad never covers a button.
 BANNER_SPACE = 100
+# Tablets match the canvas to the screen's height (Lacquer_CameraAspectRatio from 0.7 wide a
+# tall), where the same 50 dp are up to 134 reference pixels (a 3:4 screen): the free hand's
+# bars, which fill the bottom, keep that much free on every screen.
+TABLET_BANNER_SPACE = 134
 
 
 WHITE = [1, 1, 1, 1]
@@ -67,9 +71,9 @@ def obj(name, rect_=None, components=(), children=(), **extra):
     return o
 
 
-def bottom_row(name, height, children, components=()):
+def bottom_row(name, height, children, components=(), above=BANNER_SPACE):
     return obj(name, {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, height],
-                      "anchoredPosition": [0, BANNER_SPACE]}, components, children)
+                      "anchoredPosition": [0, above]}, components, children)
 
 
 def comp(type_, **fields):
@@ -179,6 +183,24 @@ def exit_dialog(menu):
     return dialog("ExitPanel", "Leaving?", "Your nails will wait for you. Do you really want to quit?",
                   [pill("Yes", "Lacquer/UI/Button Lilac", "Quit", (0, 170), [call(menu, "ExitApplication")]),
                    pill("No", "Lacquer/UI/Button Pill", "Stay", (0, 50), [call(menu, "ClosePanel")])])
+
+
+def reward_panels(rewards):
+    """The scene's no-video and no-internet panels, which StaticRef shows and closes."""
+    panels = []
+    for name, title, message in [
+            ("NoVideo", "Video Ad not Available!", "There is no video to watch right now. Please try again in a little while."),
+            ("NoInternet", "No Internet Connection!", "A video needs the internet. Please check your connection and try again.")]:
+        d = dialog(name, title, message, [pill("Ok", "Lacquer/UI/Button Pill", "Ok", (0, 50),
+                                               [call(rewards, "ClosedGameObj")])])
+        d["id"] = ids(name.lower())
+        panels.append(d)
+    return panels
+
+
+def static_ref(rewards, panels, **fields):
+    return obj("Rewards", None, [comp("StaticRef", NoVideo=ref(panels[0]["id"]), NoInternet=ref(panels[1]["id"]), **fields),
+                                 comp("Lacquer_InilizationRewardedVideo")], id=rewards)
 
 
 def scene(objects):
@@ -509,13 +531,15 @@ def selection(title, names, special, per_page, columns, bg):
     poor["id"] = buy_bg
     ex = exit_dialog(m)
     ex["id"] = exitp
+    rewards = ids("rewards")
+    panels = reward_panels(rewards)
     return scene([camera([1, 0.9, 0.93, 1])] + persistent() + [
         obj("Menu", None, [comp("Lacquer_MainMenuButtons", ExistPanel=ref(exitp), AllScene=True)], id=m),
-        obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo")]),
+        static_ref(rewards, panels),
         obj("Banners", None, [comp("Lacquer_HideBanners"),
                               comp("Lacquer_AbtestImplementation", myabtest=2, ObjectWithouttest=ref(without_id),
                                    objectWithtest=ref(with_id), isSpecialScreenSelection=special)]),
-        canvas([background(bg), bar, without, with_test, poor, ex] + idle_ad() + [fader()])])
+        canvas([background(bg), bar, without, with_test, poor, ex] + panels + idle_ad() + [fader()])])
 
 
 # --- the rest ---------------------------------------------------------------------------------
@@ -688,41 +712,216 @@ def free_palette(hand, brush, preview, sticker):
                  [image("Lacquer/FreeHand/Clear"), click_sound(), comp("Button", onClick=[call(clear, "NullWork")]),
                   comp("Lacquer_UiButtonClicks", commonObject=ref(hand))], id=clear)]
     # Between the nail and the bottom banner.
+    # Shown when a finger arrives (FreeMainBarActive makes child 1's child 0 pressable); its
+    # back takes the touches meant for the hand's bar beneath.
     palette = bottom_row("Palette", 360, [
-        obj("Back", rect((700, 356), (0, 2), (0.5, 0), (0.5, 0)), [image("Lacquer/UI/Panel", raycast=False)]),
-        obj("Bars", FULL, [], bar_objects + [obj("Tabs", FULL, [], tabs), obj("Tools", FULL, [], tools)])])
+        obj("Back", rect((700, 356), (0, 2), (0.5, 0), (0.5, 0)), [image("Lacquer/UI/Panel")]),
+        obj("Bars", FULL, [], bar_objects + [obj("Tabs", FULL, [], tabs), obj("Tools", FULL, [], tools)])],
+        [comp("Lacquer_AnimationFunctionCalling", freeHand=True)], above=TABLET_BANNER_SPACE)
+    palette["id"] = ids("palette")
+    palette["active"] = False
     return palette, undo_count, panels
 
 
+# The five fingers of the free hand as the level hands place them (content/levels/hand.template.json),
+# relative to the middle of the hand picture's top 1000 pixels.
+FREE_FINGERS = [("thumb", "Thumb", (-227.5, -62.6), 30), ("index", "IndexFinger", (-120, 281.6), 0),
+                ("middle", "MiddleFinger", (-34, 338.3), 0), ("ring", "RingFinger", (52, 301.6), 0),
+                ("small", "SmallFinger", (132, 196.1), 0)]
+# A finger in the holder shows at this scale, one nail-picture pixel per reference pixel; on the
+# hand its pictures are drawn 1 / FREE_HOLDER_SCALE as big.
+FREE_HOLDER_SCALE = 4.6
+FREE_HOLDER_PLACE = (5, 320)  # where HandAnimation puts a free-hand finger in the holder
+FREE_WORK_NAIL = (0, 40)      # where the worked nail shows: between the top bar and the palette
+HAND_PIVOT = [0.5, 0.6031746]  # the hand picture's top 1000 pixels around their middle (hand.sprite.json)
+
+
+def free_finger(name, state, at, rotation, hand, brush, done, done_spot, undo_count):
+    """A finger of the free hand: 0 its polish surface, 1 its pattern layer (a second surface
+    and the shape effect), 2 sticker holder, 3 decoration holder, the bare nail bed, the gloss
+    whose child masks the nail to its shape, and its hint last."""
+    s = 100 / FREE_HOLDER_SCALE
+    count = {"ref": undo_count, "type": "Text"}
+    bed = "Lacquer/GamePlay/nails/work/bed"
+    finger = obj(name, {"anchorMin": HAND_PIVOT, "anchorMax": HAND_PIVOT, "pivot": [0.5, 0.5], "size": [70, 90],
+                        "anchoredPosition": list(at)},
+                 [image("Lacquer/GamePlay/nails/1n", color=[1, 1, 1, 0]),
+                  comp("Button", onClick=[call(name, "ClickNail", string=state)]),
+                  comp("Lacquer_NailClick", hand=ref(hand), freeStyle=True, isFreeWorkingFinger=True,
+                       doneBtn=ref(done), parent=ref(done_spot)),
+                  click_sound()],
+                 [obj("Colour", None, [
+                     dict(comp("SpriteRenderer", sprite=bed, sortingOrder=2, maskInteraction=1)),
+                     comp("BoxCollider2D", size=[2.56, 3.52]),
+                     comp("AudioSource", clip="Lacquer/Sounds/Brush Swish", playOnAwake=False),
+                     dict(comp("Lacquer_ColorAppear", burshDrag=ref(brush), isFreeScene=True, counterUndo=count,
+                               counterUndo1=count, dummyTexture="Lacquer/Brushes/Footprints/Wide"), enabled=False)],
+                      scale=[s, s, 1]),
+                  obj("Pattern", None, [
+                      comp("SpriteRenderer", sortingOrder=3, maskInteraction=1),
+                      dict(comp("Lacquer_ColorAppear", burshDrag=ref(brush), isFreeScene=True,
+                                dummyTexture="Lacquer/Brushes/Footprints/Wide"), enabled=False),
+                      comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.3, rateOverTime=0,
+                           bursts=[{"time": 0, "count": 10}], startLifetime=0.5, startSpeed=1.6, startSize=0.35,
+                           shape=1, shapeRadius=0.6, sprite="Lacquer/Effects/Sparkle", sortingOrder=40,
+                           simulationSpace=1, colorOverLifetime=[[1, 1, 1, 1], [1, 1, 1, 0]])],
+                      scale=[s, s, 1]),
+                  obj("Sticker Holder", None, scale=[1 / FREE_HOLDER_SCALE] * 2 + [1], active=False),
+                  obj("Decorations", None, scale=[1 / FREE_HOLDER_SCALE] * 2 + [1]),
+                  obj("Bare", None, [comp("SpriteRenderer", sprite=bed, sortingOrder=1, maskInteraction=1)],
+                      scale=[s, s, 1]),
+                  # FreeNailSelect gives the gloss its shade and the mask below it the nail's outline.
+                  obj("Gloss", None, [comp("SpriteRenderer", sprite="Lacquer/GamePlay/nails/1shade", sortingOrder=6)],
+                      [obj("Mask", None, [comp("SpriteMask", sprite="Lacquer/GamePlay/nails/1n")])],
+                      scale=[2 * s, 2 * s, 1]),
+                  obj("hint", rect((96, 96)), [image("Lacquer/GamePlay/Hint", raycast=False)], active=False)],
+                 id=name, rotation=rotation)
+    finger["children"][0]["id"] = name + "-colour"
+    return finger
+
+
+def free_done_button(finger, holder, camera, share, palette, closer):
+    """A finger's done button, shown 1.2 s after the finger is tapped: the finger goes back, the
+    palette goes away; the fifth brings the camera."""
+    b = ids("done")
+    return obj("Done " + finger, rect((150, 150)), [
+        image("Lacquer/UI/Button Green"), click_sound(),
+        comp("Button", onClick=[call(b, "NextFingerFree"), call(closer, "CloseUpdatePanel", object=ref(palette))]),
+        comp("Lacquer_NextFingerClick", isFree=True, circleAnimate=ref(finger), nextSticker=ref(holder),
+             TopBar=ref(camera), share=ref(share))],
+        [obj("Tick", rect((90, 90)), [image("Lacquer/UI/Tick", raycast=False)])], id=b, active=False)
+
+
+def hand_bar(hand, holder):
+    """Under the hand while no finger is worked: the skin tones and the nail shapes."""
+    swatch = ids("swatch")
+    tones = [palette_button(i, at, "ChoseHandColor", dict(commonObject=ref(swatch)), [])
+             for i, (x, y) in grid(free_items("tone"), 3, top=250, dx=112) for at in [(x + 20, y)]]
+    for t in tones:
+        t["components"][2]["fields"]["onClick"] = [call(t["id"], "ChoseHandColor", object=ref(hand))]
+    shapes = [palette_button(i, at, "FreeNailSelect", dict(AppearScript=ref(hand)), [])
+              for i, (x, y) in grid(free_items("shape"), 4, top=90, dx=112) for at in [(x + 50, y)]]
+    for sh in shapes:
+        sh["components"][2]["fields"]["onClick"] = [call(sh["id"], "FreeNailSelect", string=sh["name"])]
+        # The button's own picture is the frame of the chosen shape (FreeNailSelect shows only
+        # the chosen one's); its first child dims the others; the nail is drawn above both.
+        sh["components"][0] = image("Lacquer/UI/Button Round", color=WHITE if sh["name"] == "1" else [1, 1, 1, 0])
+        sh["children"] = [obj("Dim", FULL, [image(color=[1, 0.94, 0.96, 0.6], raycast=False)]),
+                          obj("Nail", rect((56, 77)), [image(f"Lacquer/GamePlay/nails/{sh['name']}n", raycast=False)])]
+    return bottom_row("HandBar", 360, [
+        obj("Back", rect((700, 356), (0, 2), (0.5, 0), (0.5, 0)), [image("Lacquer/UI/Panel")]),
+        obj("ToneLabel", rect((150, 50), (-250, 250), (0.5, 0), (0.5, 0.5)), [text("Skin", 32, SOFT)]),
+        obj("Tones", FULL, [], tones),
+        obj("Swatch", rect((80, 80), (250, 250), (0.5, 0), (0.5, 0.5)),
+            [image("Lacquer/level/hand colors/1", raycast=False)], id=swatch),
+        obj("ShapeLabel", rect((150, 50), (-250, 90), (0.5, 0), (0.5, 0.5)), [text("Nails", 32, SOFT)]),
+        obj("Shapes", FULL, [], shapes)], above=TABLET_BANNER_SPACE)
+
+
+def free_photo_and_share(holder, hand_bar_id):
+    """The camera button the fifth finger brings, the photo and the free-hand share panel."""
+    camera, icon, taker, photo = ids("camera"), ids("cameraicon"), ids("taker"), ids("photo")
+    root, panel, cross, title = ids("shareroot"), ids("share"), ids("cross"), ids("title")
+    share_b, home_b, again_b = ids("sharebtn"), ids("home"), ids("again")
+    camera_button = obj("Camera", rect((160, 160), (-110, -400), (1, 1), (0.5, 0.5)),
+                        [image("Lacquer/UI/Button Round"), click_sound(),
+                         comp("Button", onClick=[call(icon, "CameraButton")])],
+                        [obj("Icon", rect((100, 100)), [image("Lacquer/UI/Camera", raycast=False),
+                                                        comp("Lacquer_AnimationFunctionCalling", freeHand=True,
+                                                             commonObject=ref(taker))], id=icon),
+                         obj("Hint", rect((180, 180)), [image("Lacquer/GamePlay/Hint", raycast=False)]),
+                         obj("Caption", rect((220, 50), (0, -110)), [text("Photo!", 32, PLUM)])],
+                        id=camera, active=False)
+    taker_obj = obj("PhotoTaker", FULL, [comp("Animator", controller="Lacquer/Animations/PhotoSequence"),
+                                         comp("Lacquer_AnimationFunctionCalling", freeHand=True, finger=ref(holder),
+                                              particals=ref(photo), share=ref(panel),
+                                              g=[ref(hand_bar_id)])],
+                    id=taker, active=False)
+    photo_panel = obj("PhotoPanel", rect((360, 700), (0, 150)),
+                      [comp("CanvasGroup"), image("Lacquer/UI/Polaroid", raycast=False),
+                       comp("Animator", controller="Lacquer/Animations/PhotoReveal")],
+                      [obj("PhotoFrame", rect((320, 569), (0, 45.5)), [image(color=WHITE, raycast=False)]),
+                       obj("Caption", rect((300, 60), (-10, -294)), [text("my free hand", 30, SOFT)])],
+                      id=photo, active=False)
+    # Icons only: the photo and the share switch these buttons by their pictures alone.
+    row = TABLET_BANNER_SPACE + 60
+    buttons = [
+        pill("Share", "Lacquer/UI/Button Green", "Share", (0, row), [call(panel, "FreeShareClick")],
+             size=(320, 120), id=share_b),
+        button("Menu", "Lacquer/UI/Icon Home", rect((130, 130), (-100, row), (0.5, 0), (0.5, 0)),
+               [call(home_b, "FreeStyleHome", int=2)], id=home_b, components=[comp("Lacquer_Play", FreeScene=True)]),
+        button("ReStart", "Lacquer/UI/Icon Next", rect((130, 130), (100, row), (0.5, 0), (0.5, 0)),
+               [call(again_b, "FreeStyleHome", int=6)], id=again_b, components=[comp("Lacquer_Play", FreeScene=True)]),
+    ]
+    close = obj("cross", rect((96, 96), (-24, -24), (1, 1), (1, 1)),
+                [image("Lacquer/UI/Icon Close"), click_sound(),
+                 comp("Button", onClick=[call(panel, "FreeHandNoThanks"), call(cross, "CloseUpdatePanel", object=ref(photo))]),
+                 comp("Lacquer_AnimationFunctionCalling", freeHand=True, particals=ref(photo))], id=cross)
+    heading = obj("Title", rect((640, 100), (0, -150), (0.5, 1), (0.5, 1)), [text("Lovely!", 72, WHITE)], id=title)
+    # Before a share: the share button and the close cross (the photo shows the other two off);
+    # the share hides the title and itself, and afterwards the menu and a new hand show.
+    share_panel = obj("SharePanel", FULL,
+                      [image(color=[0.36, 0.18, 0.28, 0.62]),
+                       comp("Lacquer_MainShare", freeShare=True, gm=[ref(title), ref(share_b)], Cross=ref(cross),
+                            otherButtons1=[{"ref": home_b, "type": "Image"}, {"ref": again_b, "type": "Image"},
+                                           {"ref": cross, "type": "Image"}])],
+                      [heading] + buttons + [close], id=panel)
+    share_root = obj("SharePanelRoot", FULL, [], [share_panel], id=root, active=False)
+    flash = obj("white-effect", FULL, [image(color=[1, 1, 1, 0], raycast=False),
+                                       comp("Animator", controller="Lacquer/Animations/Flash"),
+                                       comp("AudioSource", clip="Lacquer/Sounds/Shutter", playOnAwake=False)])
+    return camera_button, [taker_obj, share_root, photo_panel, obj("BlackPatii", FULL), flash], panel, camera
+
+
 def free_hand():
-    """The free-hand screen: a big bare nail to paint as the player likes, with the polish,
-    glitter and pattern bars, undo and clear."""
-    hand, nail, colour, brush, preview = ids("hand"), ids("nail"), ids("colour"), ids("brush"), ids("preview")
-    sticker = ids("sticker")
-    palette, undo_count, sale_panels = free_palette(hand, brush, preview, sticker)
+    """The free-hand screen: a hand of five fingers, worked one at a time. A tapped finger comes
+    to the middle with the polish, glitter, pattern and sticker bars and a done button; the hand
+    itself takes a skin tone and a nail shape from the bar under it. The fifth finger done brings
+    the camera, the photo and the share panel."""
+    hand, holder, brush, preview, sticker = ids("hand"), ids("holder"), ids("brush"), ids("preview"), ids("sticker")
+    tool, spot, closer = ids("tool"), ids("donespot"), ids("closer")
+    palette, undo_count, sale_panels = free_palette(holder, brush, preview, sticker)
     back = ids("back")
     bar = top_bar("Free Hand", [call(back, "FreeStyleHome", int=2)], "Lacquer/UI/Icon Home")
     bar["children"][0]["components"].append(comp("Lacquer_Play", FreeScene=True))
     bar["children"][0]["id"] = back
+    bar["id"] = ids("topbar")
     # Beside home, in the row above the title.
     bar["children"] += [sound_buttons(rect((96, 96), (152, -28), (0, 1), (0, 1))),
                         music_switch(rect((96, 96), (264, -28), (0, 1), (0, 1)), "freemusic")]
-    count = {"ref": undo_count, "type": "Text"}
-    world = [
-        obj("Hand", None, [], [
-            obj("Nail", None, [comp("SpriteMask", sprite="Lacquer/GamePlay/nails/work/mask/1")], [
-                obj("Colour", None, [
-                    comp("SpriteRenderer", sprite="Lacquer/GamePlay/nails/work/1", sortingOrder=2, maskInteraction=1),
-                    comp("BoxCollider2D", size=[2.56, 3.52]),
-                    comp("AudioSource", clip="Lacquer/Sounds/Brush Swish", playOnAwake=False),
-                    comp("Lacquer_ColorAppear", burshDrag=ref(brush), isFreeScene=True, counterUndo=count,
-                         counterUndo1=count, dummyTexture="Lacquer/Brushes/Footprints/Wide")], id=colour),
-                obj("Pattern", None, [comp("SpriteRenderer", sortingOrder=3, maskInteraction=1)]),
-                # A sticker copy is made at scale 100 (the level hands' canvas units).
-                obj("Sticker Holder", None, scale=[0.01, 0.01, 1]),
-                obj("Decorations", None),
-                obj("Bare", None, [comp("SpriteRenderer", sprite="Lacquer/GamePlay/nails/work/1", sortingOrder=1)])],
-                id=nail)], id=hand),
+    hbar = hand_bar(hand, holder)
+    hbar["id"] = ids("handbar")
+    camera_button, photo_parts, share_panel, camera_id = free_photo_and_share(holder, hbar["id"])
+    dones = [free_done_button(f[0], holder, camera_id, share_panel, palette["id"], closer) for f in FREE_FINGERS]
+    fingers = [free_finger(n, st, at, rot, hand, brush, d["id"], spot, undo_count)
+               for (n, st, at, rot), d in zip(FREE_FINGERS, dones)]
+    holder_at = [FREE_WORK_NAIL[0] - FREE_HOLDER_PLACE[0] * FREE_HOLDER_SCALE,
+                 FREE_WORK_NAIL[1] - FREE_HOLDER_PLACE[1] * FREE_HOLDER_SCALE]
+    # The hand's own canvas sorts with the sprites, so its picture lies under the nails.
+    hand_obj = obj("Hand", {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": HAND_PIVOT,
+                            "size": [640, 1260], "anchoredPosition": [0, -10]},
+                   [comp("Canvas", overrideSorting=True, sortingOrder=0),
+                    image("Lacquer/level/hand colors/hand1", raycast=False),
+                    comp("Animator", controller="Lacquer/Animations/Hand"),
+                    comp("Lacquer_AnimationFunctionCalling", freeHand=True, finger=ref(holder), share=ref(tool),
+                         particals=ref(palette["id"])),
+                    comp("AudioSource", clip="Lacquer/Common Click", playOnAwake=False)],
+                   fingers, id=hand)
+    world = obj("HandCanvas", None,
+                [comp("Canvas", renderMode=1, planeDistance=10),
+                 comp("CanvasScaler", referenceResolution=[720, 1280], matchWidthOrHeight=0),
+                 comp("Lacquer_CameraAspectRatio")],
+                [hand_obj,
+                 obj("Holder", {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "size": [0, 0],
+                                "anchoredPosition": holder_at},
+                     [comp("Lacquer_NailClick", hand=ref(hand))], id=holder, scale=[FREE_HOLDER_SCALE] * 2 + [1],
+                     active=False),
+                 obj("NewConfetti", rect((0, 0), (0, 520)),
+                     [comp("ParticleSystem", playOnAwake=False, loop=False, duration=0.5, rateOverTime=0,
+                           bursts=[{"time": 0, "count": 70}], startLifetime=2.6, startSpeed=6, startSize=0.45,
+                           gravityModifier=0.35, shape=0, shapeAngle=70, sprite="Lacquer/Effects/Confetti",
+                           sortingOrder=60, simulationSpace=1, colorOverLifetime=[[1, 1, 1, 1], [1, 1, 1, 0]])])])
+    loose = [
         obj("Brush", None, [comp("SpriteRenderer", sortingOrder=8), comp("BoxCollider2D", offset=[0, 0.9],
                                                                           size=[1.1, 1.8])],
             [obj("Mirror", None, [comp("SpriteRenderer", sortingOrder=7, color=[1, 1, 1, 0])])],
@@ -730,19 +929,29 @@ def free_hand():
         obj("Templates", None, [], [obj("Sticker", None, [comp("SpriteRenderer", sortingOrder=12)],
                                         [obj("Frame", None)], id=sticker)], active=False),
         obj("BrushPreview", None, [comp("SpriteRenderer", sortingOrder=1)],
-            id=preview, position=[2.5, 1.2, 0], rotation=25, scale=[0.5, 0.5, 1], active=False),
+            id=preview, position=[2.7, 0.1, 0], rotation=25, scale=[0.5, 0.5, 1], active=False),
+        # The hand's arrival tool: it only readies the finger (FreeHand); nothing to drag here.
+        obj("FreeTool", None, [comp("Lacquer_UiObjectDrag")], id=tool, active=False),
+        obj("Closer", None, [comp("Lacquer_AnimationFunctionCalling")], id=closer),
     ]
-    return scene([camera([1, 0.9, 0.93, 1])] + persistent() + world + [
-        obj("Rewards", None, [comp("StaticRef"), comp("Lacquer_InilizationRewardedVideo")]),
+    cam = camera([1, 0.9, 0.93, 1])
+    cam["components"].append(comp("Lacquer_CameraFit"))
+    rewards = ids("rewards")
+    panels = reward_panels(rewards)
+    return scene([cam] + persistent() + [world] + loose + [
+        obj("Events", None, [comp("Lacquer_GameEvents")]),  # the free-style events
+        static_ref(rewards, panels),
         obj("Banners", None, [comp("Lacquer_SimpleAdsCaller", FreeStyleBanner=True)]),
-        # Behind the nail, which is drawn among the sprites.
+        # Behind the hand, which is drawn among the sprites.
         obj("Backdrop", None, [comp("Canvas", overrideSorting=True, sortingOrder=-10),
                                comp("CanvasScaler", referenceResolution=[720, 1280], matchWidthOrHeight=0),
                                comp("Lacquer_CameraAspectRatio")], [background(5)]),
         canvas([bar,
-                obj("Hint", rect((600, 50), (0, -380), (0.5, 1), (0.5, 1)),
-                    [text("Pick a polish, then paint the nail.", 30, SOFT, 4, False)]),
-                palette] + sale_panels + [fader()])])
+                obj("Hint", rect((600, 50), (0, -236), (0.5, 1), (0.5, 1)),
+                    [text("Tap a nail to paint it.", 30, SOFT, 4, False)]),
+                hbar, palette,
+                obj("DoneSpot", rect((0, 0), (-100, -400), (1, 1), (0.5, 0.5)), [], dones, id=spot),
+                camera_button] + photo_parts + sale_panels + panels + [fader()])])
 
 
 # --- 5 play: the parts of the play scene that are the screens' ---------------------------------
@@ -805,9 +1014,9 @@ def play_parts():
     end = level_end()
     home, skip, rewards = ids("home"), ids("skip"), ids("rewards")
     skip_panel = skip_dialog(rewards)
+    panels = reward_panels(rewards)
     return [obj("AdsDefination", None, [comp("Lacquer_AdsDefination")]),
-            obj("Rewards", None, [comp("StaticRef", SceneSkip=ref(skip_panel["id"])),
-                                  comp("Lacquer_InilizationRewardedVideo")], id=rewards),
+            static_ref(rewards, panels, SceneSkip=ref(skip_panel["id"])),
             obj("ScreensCanvas", None,
                 [comp("Canvas"), comp("CanvasScaler", referenceResolution=[720, 1280],
                                                        matchWidthOrHeight=0), comp("Lacquer_CameraAspectRatio")],
@@ -826,7 +1035,7 @@ def play_parts():
                  # The share panel hides it when it starts, after the photo; its way on without
                  # sharing shows it again, and with it the coin panel.
                  obj("SceneComplete", FULL, [comp("Lacquer_LevelEndCoins", panel=ref(end["id"]))], [end]),
-                 skip_panel, fader()])]
+                 skip_panel] + panels + [fader()])]
 
 
 def patch_play():

@@ -1,6 +1,9 @@
 // The platform's scene handles, forwarded to the current world and scheduler.
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/core/Registry.h"
@@ -141,6 +144,13 @@ Component* addComponentOfType(ObjectId object, const std::type_info& type) {
 }
 
 Component* resolve(ComponentId id) { return engine::hasWorld() ? world().resolve(id) : nullptr; }
+
+int newTypeIndex(const std::type_info& type) {
+    static std::mutex mutex;
+    static std::unordered_map<std::type_index, int> indices;
+    const std::lock_guard lock(mutex);
+    return indices.try_emplace(type, static_cast<int>(indices.size())).first->second;
+}
 
 }  // namespace scene_detail
 

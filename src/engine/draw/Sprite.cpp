@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/Engine.h"
 #include "engine/draw/Drawing.h"
+#include "engine/resources/ResourceStore.h"
 #include "platform/drawing.h"
 #include "platform/log.h"
 #include "platform/rect.h"
@@ -119,6 +121,7 @@ void registerDrawingLoaders() {
         return Sprite::create(std::make_shared<Texture2D>(std::move(t)), whole, settings.pivot,
                               settings.pixelsPerUnit);
     });
+    current().resources().prefetchField("sprite", typeid(Sprite));
 }
 
 }  // namespace lq::engine

@@ -84,16 +84,12 @@ struct CachedTexture {
         for (int y = area.y; y < area.y + area.height; ++y) {
             const std::uint8_t* s = texture.rgba8() + (static_cast<std::size_t>(y) * width + area.x) * 4;
             std::uint32_t* d = bits.data() + static_cast<std::size_t>(height - 1 - y) * width + area.x;
-            for (int x = 0; x < area.width; ++x, s += 4) {
-                // Most texels are opaque or clear, where premultiplying changes nothing or all.
-                const unsigned alpha = s[3];
-                if (alpha == 255)
-                    d[x] = 0xff000000u | unsigned{s[0]} << 16 | unsigned{s[1]} << 8 | s[2];
-                else if (alpha == 0)
-                    d[x] = 0;
-                else
-                    d[x] = alpha << 24 | unsigned{mulDiv255(s[0], alpha)} << 16 |
-                           unsigned{mulDiv255(s[1], alpha)} << 8 | mulDiv255(s[2], alpha);
+            // One formula for every texel, without branches, so that the loop vectorises: it is
+            // exact for opaque and clear ones too.
+            for (int x = 0; x < area.width; ++x) {
+                const unsigned alpha = s[4 * x + 3];
+                d[x] = alpha << 24 | unsigned{mulDiv255(s[4 * x], alpha)} << 16 |
+                       unsigned{mulDiv255(s[4 * x + 1], alpha)} << 8 | mulDiv255(s[4 * x + 2], alpha);
             }
         }
     }

@@ -1,8 +1,10 @@
 #include "engine/resources/ResourceStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/core/World.h"
@@ -103,7 +105,8 @@ std::shared_ptr<void> ResourceStore::asset(std::string_view path, std::type_inde
         log::warning("Resources: nothing at '" + std::string(path) + "'");
         return nullptr;
     }
-    std::shared_ptr<void> made = loader->second.second(f);
+    // Read ahead and failed: the loader has said why already.
+    std::shared_ptr<void> made = unreadable_.erase(key) ? nullptr : loader->second.second(f);
     if (!made) {
         log::error("Resources: '" + std::string(path) + "' could not be read");
         return nullptr;
@@ -123,6 +126,82 @@ void ResourceStore::releaseUnused() {
 
 void ResourceStore::registerLoader(std::type_index type, std::string extension, Resources::Loader load) {
     loaders_[type] = {std::move(extension), std::move(load)};
+}
+
+void ResourceStore::prefetchField(std::string field, std::type_index type) {
+    prefetched_.insert_or_assign(std::move(field), type);
+}
+
+namespace {
+
+struct Prefetch {
+    std::pair<std::type_index, std::string> key;
+    std::string file;
+    const Resources::Loader* load = nullptr;
+    std::shared_ptr<void> made;
+};
+
+template <class Visit>
+void eachField(const nlohmann::json& node, const Visit& visit) {
+    if (node.is_object()) {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it->is_string()) visit(it.key(), it->get_ref<const std::string&>());
+            else eachField(*it, visit);
+        }
+    } else if (node.is_array()) {
+        for (const nlohmann::json& item : node) eachField(item, visit);
+    }
+}
+
+// Each job on one of a few threads; a loader that throws leaves its asset to the build.
+void runAll(std::vector<Prefetch>& jobs) {
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            try {
+                jobs[i].made = (*jobs[i].load)(jobs[i].file);
+            } catch (const std::exception&) {
+                jobs[i].made = nullptr;
+            }
+        }
+    };
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min<std::size_t>({jobs.size() - 1, cores - 1, 7});
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+}
+
+}  // namespace
+
+void ResourceStore::prefetch(const nlohmann::json& doc) {
+#if defined(__EMSCRIPTEN__)
+    (void)doc;
+#else
+    if (prefetched_.empty()) return;
+    std::vector<Prefetch> jobs;
+    std::set<std::pair<std::type_index, std::string>> seen;
+    eachField(doc, [&](const std::string& field, const std::string& path) {
+        const auto kind = prefetched_.find(field);
+        if (kind == prefetched_.end() || path.empty()) return;
+        auto key = std::make_pair(kind->second, path);
+        if (assets_.count(key) || !seen.insert(key).second) return;
+        const auto loader = loaders_.find(kind->second);
+        if (loader == loaders_.end()) return;
+        std::string f = file(path, loader->second.first);
+        if (!fs::exists(f)) return;
+        jobs.push_back({std::move(key), std::move(f), &loader->second.second, nullptr});
+    });
+    if (jobs.empty()) return;
+    runAll(jobs);
+    for (Prefetch& job : jobs) {
+        if (job.made)
+            assets_.emplace(std::move(job.key), std::move(job.made));
+        else
+            unreadable_.insert(std::move(job.key));
+    }
+#endif
 }
 
 }  // namespace lq::engine

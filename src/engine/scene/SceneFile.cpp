@@ -266,6 +266,7 @@ BuildResult loadObjectFile(World& world, ResourceStore& resources, const std::st
     } catch (const json::exception& e) {  // a syntax error, or a number past every type ("1e999")
         return {{}, path + ": not valid JSON: " + e.what()};
     }
+    resources.prefetch(doc);
     if (doc.is_object() && doc.contains("objects")) return buildObjects(world, resources, doc["objects"], path);
     if (doc.is_object() && doc.contains("object")) return buildObjects(world, resources, json::array({doc["object"]}), path);
     return {{}, path + ": at top: expected {\"objects\": [...]} or {\"object\": {...}}"};

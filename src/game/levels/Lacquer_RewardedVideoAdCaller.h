@@ -6,7 +6,7 @@
 // - rewardPlacement(p): the game manager's rewardPlacement = p (bound ahead of a watch call).
 // - WatchRewardedVideo(): with skip, placement "lvlSkip_reward", its sound and the
 //   AppMetrica event "GameDataProduction" "Modes", mode, "Gameplay", "Lvl_" + NN,
-//   "Skip_To_NextLvl". Offline: logs "ShowNoInternet" and stops. Else logs (info level: a
+//   "Skip_To_NextLvl". Offline: logs "ShowNoInternet", StaticRef::ShowNoInternet() and stops. Else logs (info level: a
 //   tap is no error) "WatchRewardedVideo " + the object's name, becomes the pending button and asks for the
 //   video (StaticRef::WatchVideoSure). A HomeDialog button that is not SelectionCoin then
 //   shrinks to nothing (hidden).

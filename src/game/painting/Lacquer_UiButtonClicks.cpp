@@ -266,11 +266,39 @@ void Lacquer_UiButtonClicks::ChoseHandColor(lq::GameObject g) {
     });
 }
 
+namespace {
+
+// A free-hand finger keeps its paint surfaces first; its picture with the mask comes after them.
+lq::Transform maskedPicture(lq::Transform nail) {
+    for (int i = 0; i < nail.childCount(); ++i) {
+        const lq::Transform c = nail.child(i);
+        if (c.childCount() > 0 && c.child(0).gameObject().getComponent<lq::SpriteMask>()) return c;
+    }
+    fail("\"" + std::string(nail.gameObject().name()) + "\" has no picture with a mask");
+}
+
+void shapeNailButton(lq::Transform button, const std::shared_ptr<lq::Sprite>& shape, const std::shared_ptr<lq::Sprite>& shade) {
+    const lq::Transform picture = child(button, 0, "nail picture");
+    component<lq::Image>(button.gameObject(), "Image").sprite = shape;
+    show(picture.gameObject(), shape);
+    show(child(button, button.childCount() - 2, "shade").gameObject(), shade);
+    component<lq::SpriteMask>(child(picture, 0, "mask").gameObject(), "SpriteMask").sprite = shape;
+}
+
+void shapeNailOnHand(lq::Transform nail, const std::shared_ptr<lq::Sprite>& shape, const std::shared_ptr<lq::Sprite>& shade) {
+    const lq::Transform picture = maskedPicture(nail);
+    component<lq::Image>(nail.gameObject(), "Image").sprite = shape;
+    show(picture.gameObject(), shade);
+    component<lq::SpriteMask>(picture.child(0).gameObject(), "SpriteMask").sprite = shape;
+    component<lq::ParticleSystem>(child(nail, 1, "effect").gameObject(), "ParticleSystem").play();
+}
+
+}  // namespace
+
 void Lacquer_UiButtonClicks::FreeNailSelect(const std::string& n) {
     run("FreeNailSelect: ", [&] {
         const std::shared_ptr<lq::Sprite> shape = picture("GamePlay/nails/" + n + "n");
         const std::shared_ptr<lq::Sprite> shade = picture("GamePlay/nails/" + n + "shade");
-        const lq::Transform buttons = need(commonObject, "commonObject");
         const lq::Transform hand = need(AppearScript, "AppearScript");
         adRequest();
 
@@ -284,20 +312,8 @@ void Lacquer_UiButtonClicks::FreeNailSelect(const std::string& n) {
         transform().child(0).gameObject().setActive(false);
 
         for (int k = 0; k < kNails; ++k) {
-            const lq::Transform button = child(buttons, k, "nail button");
-            const lq::Transform picture = child(button, 0, "nail picture");
-            component<lq::Image>(button.gameObject(), "Image").sprite = shape;
-            show(picture.gameObject(), shape);
-            show(child(button, button.childCount() - 2, "shade").gameObject(), shade);
-            component<lq::SpriteMask>(child(picture, 0, "mask").gameObject(), "SpriteMask").sprite = shape;
-
-            const lq::Transform onHand = child(hand, k, "nail");
-            const lq::Transform handPicture = child(onHand, 0, "nail picture");
-            component<lq::Image>(onHand.gameObject(), "Image").sprite = shape;
-            show(handPicture.gameObject(), shade);
-            component<lq::SpriteMask>(child(handPicture, 0, "mask").gameObject(), "SpriteMask").sprite =
-                shape;
-            component<lq::ParticleSystem>(child(onHand, 1, "effect").gameObject(), "ParticleSystem").play();
+            if (commonObject) shapeNailButton(child(commonObject.transform(), k, "nail button"), shape, shade);
+            shapeNailOnHand(child(hand, k, "nail"), shape, shade);
         }
     });
 }

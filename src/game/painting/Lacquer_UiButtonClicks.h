@@ -73,11 +73,14 @@ public:
     // button's sound; g shows "level/hand colors/hand" + name, the swatch "level/hand
     // colors/" + name; the event "choosehandcolor_" + name.
     void ChoseHandColor(lq::GameObject g);
-    // Nail shape n. commonObject: the five nail buttons; AppearScript: the five nails of the
-    // hand. Ad request; every sibling fades to clear with its first child shown, this one
-    // opaque with it hidden; each nail k = 0..4 takes "GamePlay/nails/" + n + "n" (its Image,
-    // its child 0's mask at child 0 of child 0) and the shade "GamePlay/nails/" + n + "shade"
-    // (buttons: the second-to-last child; hand: child 0, whose child 1 effect then plays).
+    // Nail shape n. commonObject: the five nail buttons, or none; AppearScript: the five nails
+    // of the hand. Ad request; every sibling fades to clear with its first child shown, this
+    // one opaque with it hidden; each nail k = 0..4 takes "GamePlay/nails/" + n + "n" and the
+    // shade "GamePlay/nails/" + n + "shade". A button: its Image, its child 0 and the mask at
+    // child 0 of child 0 take the nail, the second-to-last child the shade. A nail of the hand:
+    // its Image and its picture's mask take the nail, the picture the shade, and the effect on
+    // its child 1 plays; its picture is its first child that holds a SpriteMask at child 0
+    // (after the paint layers on a free-hand finger).
     void FreeNailSelect(const std::string& n);
     // Pattern button. commonObject: the hand, whose child 0 is the nail with children 0 the
     // colour surface, 1 the pattern layer, 2 the sticker holder, 3 the decoration holder.

@@ -55,6 +55,11 @@ bool isDown(lq::TouchPhase p) { return p == lq::TouchPhase::Ended || p == lq::To
 
 void PaintSurface::onEnable() {
     becomeCurrent();
+    // The free hand's nails share one undo history: it follows the nail being painted.
+    if (isFreeScene && maskedSpriteTexture && !history().holds(maskedSpriteTexture)) {
+        history().reset(maskedSpriteTexture);
+        setLabels(history().label());
+    }
     // A design reveal is switched on (with its drawing) in the middle of a frame and starts
     // in the next: its working copy replaces the finished design before that frame is drawn.
     if (!isFreeScene && !copyMade_) {
@@ -83,7 +88,7 @@ void PaintSurface::start() {
                 invoke("BurshDelay", 0.5f);
         } else if (!isTexture) {
             if (!maskedSpriteTexture) fail("no working copy to keep for undo");
-            history().reset(*maskedSpriteTexture);
+            history().reset(maskedSpriteTexture);
         }
         if (!isFreeScene) sendEvent(std::string(burshDrag.name()) + "st");
     } catch (const std::exception& e) {
@@ -360,7 +365,11 @@ void PaintSurface::changeTexture() { originalSpriteTexture = glitter; }
 void PaintSurface::Undo() {
     guarded(rules_.undoPrefix, [this] {
         if (history().count() == 0) return;
-        if (!maskedSpriteTexture) fail("no working copy");
+        if (!history().holds(maskedSpriteTexture)) {
+            // Another nail's strokes, or a nail not painted yet: none of its own to take back.
+            lq::log::warning(std::string(rules_.undoPrefix) + "no earlier stroke to restore");
+            return;
+        }
         switch (history().undo(*maskedSpriteTexture)) {
             case UndoHistory::UndoResult::Restored:
                 maskedSpriteTexture->apply();

@@ -62,6 +62,12 @@ UndoHistory::Snapshot UndoHistory::take(const lq::Texture2D& copy) const {
 void UndoHistory::reset(const lq::Texture2D& copy) {
     snapshots_.clear();
     snapshots_.push_back(take(copy));
+    of_.reset();
+}
+
+void UndoHistory::reset(const std::shared_ptr<lq::Texture2D>& copy) {
+    reset(*copy);
+    of_ = copy;
 }
 
 std::optional<int> UndoHistory::record(const lq::Texture2D& copy) {

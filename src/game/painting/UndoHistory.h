@@ -6,7 +6,9 @@
 // - Snapshots are stored as 64 x 64 tiles shared between snapshots while unchanged, so a
 //   stroke costs only the tiles it touched; what reset/record/undo observably do is the same
 //   as with whole copies.
-// - reset(copy): the history becomes one snapshot of `copy`. Labels are not touched.
+// - reset(copy): the history becomes one snapshot of `copy`. Labels are not touched. Given the
+//   shared copy, it also holds that copy's strokes from then on (holds(copy)): the surfaces of
+//   a kind share one history.
 // - record(copy), after a stroke: with six snapshots the oldest is dropped and `copy` appended,
 //   labels unchanged (nullopt); otherwise `copy` is appended and the labels' new value,
 //   count() - 1, is returned.
@@ -34,6 +36,9 @@ public:
     enum class UndoResult { Restored, Empty, NothingToRestore, SizeMismatch };
 
     void reset(const lq::Texture2D& copy);
+    void reset(const std::shared_ptr<lq::Texture2D>& copy);
+    // True when the snapshots are of this working copy (the last one reset).
+    bool holds(const std::shared_ptr<lq::Texture2D>& copy) const { return copy && of_.lock() == copy; }
     std::optional<int> record(const lq::Texture2D& copy);
     UndoResult undo(lq::Texture2D& copy);
 
@@ -51,6 +56,7 @@ private:
     Snapshot take(const lq::Texture2D& copy) const;
 
     std::vector<Snapshot> snapshots_;
+    std::weak_ptr<lq::Texture2D> of_;
 };
 
 }  // namespace painting

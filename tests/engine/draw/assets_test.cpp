@@ -38,6 +38,11 @@ struct AssetFixture {
             {"type": "SpriteRenderer", "fields": {"sprite": "Art/dot", "sortingOrder": 3}},
             {"type": "RawImage", "fields": {"texture": "Art/dot"}},
             {"type": "Image", "fields": {"sprite": null}}]}})");
+        writeFile(art / "Row.prefab", R"({"object": {"name": "Row", "children": [
+            {"name": "a", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Art/dot"}}]},
+            {"name": "b", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Art/broken"}}]},
+            {"name": "c", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Art/tip"}}]},
+            {"name": "d", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Art/dot"}}]}]}})");
         writeFile(art / "Bad.prefab", R"({"object": {"name": "Bad", "components": [
             {"type": "SpriteRenderer", "fields": {"sprite": 5}}]}})");
         engine::EngineConfig c;
@@ -98,6 +103,30 @@ TEST(DrawingAssets, SceneFieldsNameAssetsByPath) {
     log::Capture quiet;
     EXPECT_FALSE(Resources::loadPrefab("Art/Bad"));
     EXPECT_TRUE(quiet.contains("expected a resource path or null"));
+}
+
+// A file's pictures are read ahead, on several threads: the objects get what loading each
+// when asked for gives, and a broken one says so once, when its object asks for it.
+TEST(DrawingAssets, AFilesPicturesAreReadAheadAndABrokenOneReportedOnce) {
+    AssetFixture f;
+    log::Capture capture;
+    const GameObject row = Resources::loadPrefab("Art/Row");
+    ASSERT_TRUE(row);
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int i = 0; i < row.transform().childCount(); ++i)
+        sprites.push_back(row.transform().child(i).gameObject().getComponent<SpriteRenderer>()->sprite);
+    ASSERT_TRUE(sprites[0] && sprites[2]);
+    EXPECT_FALSE(sprites[1]);
+    EXPECT_EQ(sprites[0], sprites[3]);
+    EXPECT_EQ(sprites[0], Resources::load<Sprite>("Art/dot"));
+    EXPECT_EQ(sprites[2]->pixelsPerUnit(), 50);  // with its settings file
+    int decode = 0, unread = 0;
+    for (const log::Line& line : capture.lines()) {
+        decode += line.text.find("png: cannot decode") != std::string::npos;
+        unread += line.text.find("'Art/broken' could not be read") != std::string::npos;
+    }
+    EXPECT_EQ(decode, 1);
+    EXPECT_EQ(unread, 1);
 }
 
 TEST(DrawingAssets, SpriteCreateRefusesBadInput) {

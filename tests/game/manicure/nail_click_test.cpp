@@ -241,6 +241,50 @@ TEST_F(Fingers, FreeHandLocksEveryFingerWhileOneIsWorkedAndUnlocks1Point5sAfterI
     EXPECT_EQ(Lacquer_NailClick::AnimationName1, "RingFinger1") << "no automatic finger in free hand";
 }
 
+// Only a free-style finger gets its done button, 1.2 s after each tap and not a frame sooner;
+// its tick sends the finger back and the button goes, and the next visit brings it again.
+TEST_F(Fingers, TheDoneButtonComesToAFreeStyleFinger1Point2sAfterEachTap) {
+    constexpr float kDoneSeconds = 1.2f;
+    for (const bool freeStyle : {true, false}) {
+        SCOPED_TRACE(freeStyle ? "free style" : "level finger");
+        fingers.clear();
+        resetStatics();
+        build(kFree, true);
+        GameObject place = GameObject::create("DonePlace");
+        GameObject done = GameObject::create("Done");
+        done.setActive(false);
+        auto* tick = done.addComponent<Lacquer_NextFingerClick>();
+        tick->isFree = true;
+        tick->nextSticker = holder;
+        Lacquer_NailClick* ring = nail(finger("ring"));
+        ring->freeStyle = freeStyle;
+        ring->doneBtn = done;
+        ring->parent = place;
+        frames(1);
+        for (int visit = 1; visit <= 2; ++visit) {
+            SCOPED_TRACE(visit);
+            EXPECT_FALSE(done.activeSelf());
+            tap("ring");
+            justBefore(kDoneSeconds);
+            EXPECT_FALSE(done.activeSelf()) << "not before 1.2 s";
+            justPast();
+            ASSERT_EQ(done.activeSelf(), freeStyle);
+            ASSERT_EQ(worked(), finger("ring"));
+            const std::vector<std::string>& events = Lacquer_GameEvents::designEvents();
+            EXPECT_EQ(std::count(events.begin(), events.end(), "freestyle_Ring"), freeStyle ? visit : 0);
+            if (freeStyle) {
+                EXPECT_EQ(done.transform().parent(), place.transform());
+                tick->NextFingerFree();
+            } else {
+                holder.sendMessage("fingerComplete");
+            }
+            EXPECT_FALSE(done.activeSelf());
+            EXPECT_EQ(finger("ring").transform().parent(), hand.transform()) << "back on the hand";
+            frames(static_cast<int>(kNextFingerSeconds * 60) + 2);
+        }
+    }
+}
+
 TEST_F(Fingers, ANailTapAsksForAnInterstitialOnlyInTheFreeHandScene) {
     const struct {
         const char* scene;

@@ -317,6 +317,31 @@ TEST_F(Surfaces, FreePaintingUndoesFiveStrokesDeepWithItsLabels) {
     EXPECT_EQ(labels(*s), "0/0");
 }
 
+// The free hand's nails share one undo history: back on a nail after painting another, undo
+// takes nothing of the other nail's into it.
+TEST_F(Surfaces, TheSharedUndoHistoryFollowsTheNailBeingPainted) {
+    auto* first = nail(freePainting());
+    frames(10);
+    stroke({{-0.1f, 0}, {0.1f, 0}});
+    const std::vector<std::uint8_t> firstPainted = painting::test::bytes(*first->maskedSpriteTexture);
+    first->gameObject().setActive(false);
+    first->burshDrag.setActive(false);
+
+    auto* second = nail(freePainting());
+    frames(10);
+    Lacquer_ColorAppear::C = {0.2f, 0.9f, 0.4f, 1};
+    stroke({{-0.1f, 0.1f}, {0.1f, 0.1f}});
+    second->gameObject().setActive(false);
+    second->burshDrag.setActive(false);
+
+    first->gameObject().setActive(true);
+    frames(2);
+    first->Undo();
+    EXPECT_EQ(painting::test::bytes(*first->maskedSpriteTexture), firstPainted);
+    EXPECT_TRUE(log_.contains("Undo Exception : no earlier stroke to restore"));
+    EXPECT_EQ(labels(*first), "0/0");
+}
+
 TEST_F(Surfaces, NullWorkClearsButKeepsTheUndoStepsAndTapsOnTheUndoButtonAreNoStrokes) {
     auto* s = nail(freePainting());
     frames(10);

@@ -18,6 +18,7 @@
 #include "game/adglue/Lacquer_GameEvents.h"
 #include "game/levels/Lacquer_InilizationRewardedVideo.h"
 #include "game/levels/Lacquer_RewardedVideoAdCaller.h"
+#include "game/levels/StaticRef.h"
 #include "game/manicure/Lacquer_Deco.h"
 #include "game/manicure/Lacquer_NextFingerClick.h"
 #include "game/painting/Lacquer_ColorAppear.h"
@@ -345,6 +346,30 @@ TEST_F(Palette, ALockedItemForCoinsShowsItsSalePanel) {
         EXPECT_TRUE(monetization::AdsManager::rewardedRequests().empty());
         EXPECT_EQ(rgba(Lacquer_ColorAppear::C), kRed);
         EXPECT_EQ(stickers.transform().childCount(), 0);
+    }
+}
+
+// Offline, a video item tells the player why nothing plays: the scene's no-internet panel, or
+// the toast in a scene without one.
+TEST_F(Palette, OfflineAVideoItemShowsTheNoInternetPanelWhereTheSceneHasOne) {
+    engine::deviceSettings().reachability = NetworkReachability::NotReachable;
+    for (const bool withPanel : {false, true}) {
+        SCOPED_TRACE(withPanel ? "with the panel" : "without");
+        log_.clear();
+        auto* rewards = GameObject::create("Rewards").addComponent<StaticRef>();
+        GameObject panel = GameObject::create("NoInternet");
+        panel.setActive(false);
+        if (withPanel) rewards->NoInternet = panel;
+        auto* item = button(brushes, withPanel ? "Teal" : "Black", [](Lacquer_UiButtonClicks& b) {
+            b.isLock = true;
+            b.path = kBrushPath;
+            b.path1 = "simple";
+        });
+        frames(1);
+        item->ColorSelection();
+        EXPECT_EQ(panel.activeSelf(), withPanel);
+        EXPECT_EQ(log_.contains("toast: No Internet Connection!"), !withPanel);
+        EXPECT_TRUE(monetization::AdsManager::rewardedRequests().empty());
     }
 }
 
