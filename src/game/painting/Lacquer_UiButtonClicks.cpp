@@ -381,16 +381,12 @@ void Lacquer_UiButtonClicks::DiamondSticker1() {
 
 void Lacquer_UiButtonClicks::StickerEnableScript() {
     run("Error StickerEnableScript ", [this] {
-        // A sticker being placed stops the nail's painting: its colour surface, and its
-        // pattern layer when that is a surface too (the free hand's is a plain picture).
-        const auto stop = [](painting::PaintSurface& surface) {
+        const lq::Transform onNail = nail();
+        for (int i = 0; i < 2; ++i) {
+            painting::PaintSurface& surface = surfaceOn(child(onNail, i, "surface"), "surface");
             surface.setEnabled(false);
             surface.burshDrag.setActive(false);
-        };
-        const lq::Transform onNail = nail();
-        stop(surfaceOn(child(onNail, 0, "colour surface"), "colour surface"));
-        const lq::GameObject pattern = child(onNail, 1, "pattern layer").gameObject();
-        if (auto* surface = pattern.getComponent<painting::PaintSurface>()) stop(*surface);
+        }
     });
 }
 

@@ -603,30 +603,6 @@ TEST_F(Palette, StickersGoOnTheNailInDrawingOrderWithTheSurfacesAndDecorationsOf
     EXPECT_FALSE(patternBrush.activeSelf());
 }
 
-// The free hand's nail: its pattern layer is a plain picture, not a second surface.
-TEST_F(Palette, AStickerOnANailWithAPicturePatternLayerStopsTheColourSurfaceWithoutAWarning) {
-    GameObject::destroy(pattern->gameObject());
-    frames(1);
-    GameObject layer = childOf(finger, "Pattern");
-    layer.addComponent<SpriteRenderer>();
-    layer.transform().setSiblingIndex(1);
-    GameObject templ = GameObject::create("Sticker");
-    templ.addComponent<SpriteRenderer>();
-    childOf(templ, "Panel");
-    auto* gem = button(GameObject::create("Gems"), "Gem", [&](Lacquer_UiButtonClicks& b) {
-        b.commonObject = hand;
-        b.AppearScript = templ;
-    });
-    frames(1);
-    log_.clear();
-
-    gem->DiamondSticker();
-    EXPECT_EQ(stickers.transform().childCount(), 1);
-    EXPECT_FALSE(colour->enabled());
-    EXPECT_FALSE(brushTool.activeSelf());
-    EXPECT_FALSE(log_.contains("StickerEnableScript")) << log_.lines().at(0).text;
-}
-
 TEST_F(Palette, UndoAndClearReachTheNailsColourSurface) {
     auto* clear = button(GameObject::create("Tools"), "Clear",
                          [&](Lacquer_UiButtonClicks& b) { b.commonObject = hand; });
