@@ -174,13 +174,14 @@ TEST_F(GameAdsThreaded, TheGamesRemoteKeysAreRegisteredWhateverTheFirstScene) {
 
 // Once the remote values are read, a launch after the first shows the app-open ad of the
 // network "AdmobAppOpen" names as soon as it loads ("on_first_load"); the first launch does
-// not. The read comes here once the networks are up and before their first app-open ad has
-// loaded: read earlier it reaches no unit, later it waits for the next ad.
+// not. The read comes here well after the networks are up and well before their first
+// app-open ad has loaded: read earlier it reaches no unit, later it waits for the next ad.
 TEST_F(GameAdsThreaded, ALaunchAfterTheFirstShowsTheRemotelyChosenAppOpenAdOnceLoaded) {
     const std::filesystem::path remote = dir_.path() / "remote.json";
     std::ofstream(remote) << R"({"AdmobAppOpen": false})";
     const std::filesystem::path script = dir_.path() / "launch.script";
-    std::ofstream(script) << "sdk remoteConfig.values " << remote.string() << "\nsdk remoteConfig.fetchDelay 1.6\nwait 8\n";
+    std::ofstream(script) << "sdk remoteConfig.values " << remote.string() << "\nsdk remoteConfig.fetchDelay 2.5"
+                                "\nsdk applovin.appOpen.fillDelay 3\nwait 10\n";
     ASSERT_EQ(run({"--headless", "--script", script.string()}), kExitOk);
     EXPECT_TRUE(records("applovin", "on_first_load").empty()) << "first launch";
     std::filesystem::remove_all(out());

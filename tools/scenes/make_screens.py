@@ -818,7 +818,7 @@ def hand_bar(hand, holder):
         obj("Shapes", FULL, [], shapes)], above=TABLET_BANNER_SPACE)
 
 
-def free_photo_and_share(holder, hand_bar_id):
+def free_photo_and_share(holder, hand_bar_id, title_id, hint_id):
     """The camera button the fifth finger brings, the photo and the free-hand share panel."""
     camera, icon, taker, photo = ids("camera"), ids("cameraicon"), ids("taker"), ids("photo")
     root, panel, cross, title = ids("shareroot"), ids("share"), ids("cross"), ids("title")
@@ -835,9 +835,9 @@ def free_photo_and_share(holder, hand_bar_id):
     taker_obj = obj("PhotoTaker", FULL, [comp("Animator", controller="Lacquer/Animations/PhotoSequence"),
                                          comp("Lacquer_AnimationFunctionCalling", freeHand=True, finger=ref(holder),
                                               particals=ref(photo), share=ref(panel),
-                                              g=[ref(hand_bar_id)])],
+                                              g=[ref(hand_bar_id), ref(title_id), ref(hint_id)])],
                     id=taker, active=False)
-    photo_panel = obj("PhotoPanel", rect((360, 700), (0, 150)),
+    photo_panel = obj("PhotoPanel", rect((360, 700), (0, 90)),
                       [comp("CanvasGroup"), image("Lacquer/UI/Polaroid", raycast=False),
                        comp("Animator", controller="Lacquer/Animations/PhotoReveal")],
                       [obj("PhotoFrame", rect((320, 569), (0, 45.5)), [image(color=WHITE, raycast=False)]),
@@ -886,12 +886,14 @@ def free_hand():
     bar["children"][0]["components"].append(comp("Lacquer_Play", FreeScene=True))
     bar["children"][0]["id"] = back
     bar["id"] = ids("topbar")
+    title_id, hint_id = ids("title"), ids("hint")  # hidden with the bars for the photo
+    bar["children"][1]["id"] = title_id
     # Beside home, in the row above the title.
     bar["children"] += [sound_buttons(rect((96, 96), (152, -28), (0, 1), (0, 1))),
                         music_switch(rect((96, 96), (264, -28), (0, 1), (0, 1)), "freemusic")]
     hbar = hand_bar(hand, holder)
     hbar["id"] = ids("handbar")
-    camera_button, photo_parts, share_panel, camera_id = free_photo_and_share(holder, hbar["id"])
+    camera_button, photo_parts, share_panel, camera_id = free_photo_and_share(holder, hbar["id"], title_id, hint_id)
     dones = [free_done_button(f[0], holder, camera_id, share_panel, palette["id"], closer) for f in FREE_FINGERS]
     fingers = [free_finger(n, st, at, rot, hand, brush, d["id"], spot, undo_count)
                for (n, st, at, rot), d in zip(FREE_FINGERS, dones)]
@@ -948,7 +950,7 @@ def free_hand():
                                comp("Lacquer_CameraAspectRatio")], [background(5)]),
         canvas([bar,
                 obj("Hint", rect((600, 50), (0, -236), (0.5, 1), (0.5, 1)),
-                    [text("Tap a nail to paint it.", 30, SOFT, 4, False)]),
+                    [text("Tap a nail to paint it.", 30, SOFT, 4, False)], id=hint_id),
                 hbar, palette,
                 obj("DoneSpot", rect((0, 0), (-100, -400), (1, 1), (0.5, 0.5)), [], dones, id=spot),
                 camera_button] + photo_parts + sale_panels + panels + [fader()])])

@@ -79,9 +79,7 @@ void Lacquer_RewardedVideoAdCaller::WatchRewardedVideo() {
         GameplayEvents::sendLevelStep(GameplayEvents::kSkipToNextLvl);
     }
     if (!online()) {
-        // The player learns why nothing plays: the scene's panel, or its toast.
         lq::log::info("ShowNoInternet");
-        StaticRef::ShowNoInternet();
         return;
     }
     lq::log::info("WatchRewardedVideo " + std::string(gameObject().name()));

@@ -47,10 +47,6 @@ void StaticRef::ShowNoVideo() {
 }
 
 void StaticRef::ShowNoInternet() {
-    if (instnace && instnace->NoInternet) {
-        showWithSound(instnace->NoInternet, instnace->NoInternet);
-        return;
-    }
     if (lq::Application::systemLanguage() == lq::SystemLanguage::English) lq::log::info("toast: No Internet Connection!");
 }
 

@@ -8,9 +8,8 @@
 //   ShowConformationVideoSelectScene(): VideoConformiation1 with VideoConformiation's sound;
 //   ShowConformationVideo1(): ItemUnlockPanel; ShowConformationVideo2(): SceneSkip.
 // - ShowNoVideo(): VideoConformiation hides, NoVideo shows.
-// - ShowNoInternet(): the scene's NoInternet panel with its sound; in a scene without one, the
-//   toast "No Internet Connection!" when the device's language is English (logged as
-//   "toast: ..."), nothing otherwise.
+// - ShowNoInternet(): the toast "No Internet Connection!" when the device's language is
+//   English (logged as "toast: ..."); nothing otherwise.
 // - ClosedGameObj(): time scale 1; NoVideo, NoInternet, VideoConformiation (and the
 //   selection screens' confirmation) hide.
 // - WatchVideoSure(): time scale 1, then the rewarded video is asked for

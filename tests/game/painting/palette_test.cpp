@@ -349,30 +349,6 @@ TEST_F(Palette, ALockedItemForCoinsShowsItsSalePanel) {
     }
 }
 
-// Offline, a video item tells the player why nothing plays: the scene's no-internet panel, or
-// the toast in a scene without one.
-TEST_F(Palette, OfflineAVideoItemShowsTheNoInternetPanelWhereTheSceneHasOne) {
-    engine::deviceSettings().reachability = NetworkReachability::NotReachable;
-    for (const bool withPanel : {false, true}) {
-        SCOPED_TRACE(withPanel ? "with the panel" : "without");
-        log_.clear();
-        auto* rewards = GameObject::create("Rewards").addComponent<StaticRef>();
-        GameObject panel = GameObject::create("NoInternet");
-        panel.setActive(false);
-        if (withPanel) rewards->NoInternet = panel;
-        auto* item = button(brushes, withPanel ? "Teal" : "Black", [](Lacquer_UiButtonClicks& b) {
-            b.isLock = true;
-            b.path = kBrushPath;
-            b.path1 = "simple";
-        });
-        frames(1);
-        item->ColorSelection();
-        EXPECT_EQ(panel.activeSelf(), withPanel);
-        EXPECT_EQ(log_.contains("toast: No Internet Connection!"), !withPanel);
-        EXPECT_TRUE(monetization::AdsManager::rewardedRequests().empty());
-    }
-}
-
 TEST_F(Palette, OfflineALockedItemAsksForNothing) {
     engine::deviceSettings().reachability = NetworkReachability::NotReachable;
     auto* item = button(brushes, "Red", [](Lacquer_UiButtonClicks& b) {

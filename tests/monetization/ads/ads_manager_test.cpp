@@ -184,6 +184,7 @@ TEST_F(AdsThreaded, ARewardedAdAskedForOverAnInterstitialPaysNothingAndItsUnitRe
         const std::string answered = admob ? R"("callback":"load","format":"rewarded")"
                                            : R"("callback":"OnAdLoadedEvent","format":"rewarded")";
         ASSERT_TRUE(until([&] { return count(network.c_str(), answered) == 2; }, 3)) << "a fresh ad";
+        frames(6);  // the record is written on the SDK's thread; the runtime hears of the load after
         EXPECT_EQ(paid, 0);
         AdsManager::showRewarded("coins", [&] { ++paid; });
         EXPECT_TRUE(until([&] { return paid == 1; }, 5));
