@@ -433,22 +433,25 @@ void DrawSystem::compose() {
     if (composeEachFrame_)
         compositor_.compose(items_);
     else
-        compositor_.record(items_);
+        behind_ = true;  // composed if someone reads this frame
 }
 
 const FrameBuffer& DrawSystem::frame() {
-    compositor_.flush();
+    if (behind_) compositor_.catchUp(items_);
+    behind_ = false;
     return compositor_.frame();
 }
 
 const FrameBuffer& DrawSystem::surface() {
     const auto overlay = [](const DrawItem& item) { return item.key >= kOverlayKeys; };
-    if (std::none_of(items_.begin(), items_.end(), overlay)) return frame();
+    // Composed under the overlay from the frame's own texture copies: a frame not composed
+    // yet is first, which also drops the copies of textures gone since the last one read.
+    const FrameBuffer& whole = frame();
+    if (std::none_of(items_.begin(), items_.end(), overlay)) return whole;
     gameItems_.clear();
     std::copy_if(items_.begin(), items_.end(), std::back_inserter(gameItems_), [&](const DrawItem& item) {
         return !overlay(item);
     });
-    // The frame's record has just copied every texture this draws.
     if (!surface_) surface_ = std::make_unique<Compositor>(Screen::width(), Screen::height(), compositor_);
     const FrameBuffer& f = surface_->frame();
     if (f.width() != Screen::width() || f.height() != Screen::height()) surface_->resize(Screen::width(), Screen::height());

@@ -11,8 +11,8 @@
 // - The draw list's pointers are valid until the scene or its assets change (the next
 //   frame's update phases, as a rule).
 // - Each Draw phase draws the frame buffer, unless composeEachFrame is off (headless runs,
-//   where nobody looks at most frames): then the phase only records the list and frame()
-//   draws what it needs when asked. The pixels read are the same either way.
+//   where nobody looks at most frames): then the phase only builds the list, and frame()
+//   composes it, whole, when a frame is read. The pixels read are the same either way.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,6 +75,7 @@ private:
     Color clear_{-1, -1, -1, -1};  // none set yet
     Overlay overlay_;
     bool composeEachFrame_ = true;
+    bool behind_ = false;  // the last list built is not composed yet
 };
 
 // Installs the Draw phase into `engine`, sets the screen's size and registers the sprite and

@@ -75,7 +75,7 @@ std::uint8_t mulDiv255(unsigned c, unsigned a) {
 // pixman's a8r8g8b8, the format its fast paths (transformed and bilinear ones included) serve.
 struct CachedTexture {
     int width = 0, height = 0;
-    std::vector<std::uint32_t> bits;
+    std::unique_ptr<std::uint32_t[]> bits;  // width * height, filled whole on the first upload
     std::uint64_t revision = 0, previousRevision = 0;
     RectI lastUpload{};  // what changed from previousRevision to revision (when that is set)
     std::uint64_t lastUsed = 0;
@@ -83,7 +83,7 @@ struct CachedTexture {
     void copyFrom(const Texture2D& texture, RectI area) {
         for (int y = area.y; y < area.y + area.height; ++y) {
             const std::uint8_t* s = texture.rgba8() + (static_cast<std::size_t>(y) * width + area.x) * 4;
-            std::uint32_t* d = bits.data() + static_cast<std::size_t>(height - 1 - y) * width + area.x;
+            std::uint32_t* d = bits.get() + static_cast<std::size_t>(height - 1 - y) * width + area.x;
             // One formula for every texel, without branches, so that the loop vectorises: it is
             // exact for opaque and clear ones too.
             for (int x = 0; x < area.width; ++x) {
@@ -173,7 +173,7 @@ struct Sampler {
 
     Image image(FilterMode filter) const {
         std::uint32_t* first =
-            texture->bits.data() +
+            texture->bits.get() +
             static_cast<std::size_t>(texture->height - rect.y - rect.height) * texture->width + rect.x;
         Image img(
             pixman_image_create_bits(PIXMAN_a8r8g8b8, rect.width, rect.height, first, texture->width * 4));
@@ -285,7 +285,7 @@ struct Compositor::Impl {
             slot = std::make_unique<CachedTexture>();
             slot->width = texture.width();
             slot->height = texture.height();
-            slot->bits.resize(static_cast<std::size_t>(slot->width) * slot->height);
+            slot->bits.reset(new std::uint32_t[static_cast<std::size_t>(slot->width) * slot->height]);
             slot->copyFrom(texture, {0, 0, slot->width, slot->height});
             texture.takePendingUpload();
             slot->revision = texture.revision();
@@ -535,6 +535,16 @@ void Compositor::flush() {
     if (m.target) m.redraw(m.pending);
     pixman_region32_clear(&m.pending.r);
     m.hasPending = false;
+}
+
+void Compositor::catchUp(std::span<const DrawItem> items) {
+    Impl& m = *impl_;
+    m.full = true;
+    record(items);
+    if (m.ownsCopies)
+        std::erase_if(m.copies->byTexture,
+                      [&](const auto& entry) { return entry.second->lastUsed != m.copies->frameNumber; });
+    flush();
 }
 
 bool Compositor::pending() const { return impl_->hasPending; }

@@ -60,6 +60,9 @@ public:
     void compose(std::span<const DrawItem> items);
     void record(std::span<const DrawItem> items);
     void flush();
+    // The list after frames nobody recorded: everything is redrawn, and the copies of textures
+    // it does not draw are dropped (the skipped frames' are gone, or come back with it).
+    void catchUp(std::span<const DrawItem> items);
     bool pending() const;  // recorded, not yet flushed
     void invalidate();
 

@@ -4,27 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/World.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/SceneFile.h"
 #include "platform/log.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace lq::engine {
-namespace {
-
-// The old scene's pictures and sounds are freed by now: hand the pages back, so that a long
-// session's resident memory stays that of the scene it shows, not of every scene it showed.
-void releaseFreedMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
-}  // namespace
 
 class SceneDirector::AsyncLoad : public SceneLoad {
 public:
@@ -113,7 +99,7 @@ bool SceneDirector::switchTo(int number) {
     const std::vector<ObjectId> old = world_.roots(Space::Scene);
     for (ObjectId id : old) world_.destroyNow(id);
     resources_.releaseUnused();  // the new scene holds what it shares with the old one
-    releaseFreedMemory();
+    releaseFreedMemory();  // the old scene's pictures and sounds are gone by now
     active_ = number;
     for (ObjectId root : built.roots) world_.attach(root, {}, Space::Scene, false);
     if (!firstLoaded_) {
