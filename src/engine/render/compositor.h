@@ -15,8 +15,8 @@
 // - compose() is record() then flush(). record() takes in a list (uploads its textures,
 //   notes what changed) without drawing; flush() draws what the lists recorded since the
 //   last flush changed, as the last one shows it. Several records then one flush give the
-//   pixels of composing the last list; a run that looks at few frames records every frame
-//   and flushes only when it reads one. lastStats() is of the last flush.
+//   pixels of composing the last list; a run that looks at few frames records none of them
+//   and catches up (catchUp) when it reads one. lastStats() is of the last flush.
 // - Textures: the compositor keeps a premultiplied copy of each texture it draws, refreshed
 //   through Texture2D::takePendingUpload(), so it must be the textures' one consumer.
 //   Copies of textures not drawn for kKeepFrames composes are dropped.
