@@ -1,6 +1,6 @@
 #pragma once
 // What the player bots tap before their own work: the first launch's privacy panel and
-// consent form, and a full-screen ad's close button. Main thread only.
+// consent form (a full-screen ad's close button is AdScreen::closeButton). Main thread only.
 #include <optional>
 
 #include "platform/math.h"

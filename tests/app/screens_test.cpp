@@ -168,19 +168,23 @@ TEST_F(Screens, SavedProgressOutOfRangeStillLeadsToALevel) {
     }
 }
 
+// From the main selection into the free hand, its index finger brought to the middle.
+constexpr const char* kToAFreeNail =
+    "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
+    "wait 1\n"
+    "tap-object FreeHand\n"
+    "until-scene \"Lacquer_06 FreeHand\" 5\n"
+    "wait 1\n"
+    "tap-object index\n"
+    "wait 1\n";
+
 // The free hand, open from level 10: a polish painted on the nail shows where it was painted,
 // its upper part too, and three undos take the three strokes back to the bare nail.
 TEST_F(Screens, TheFreeHandPaintsAndUndoes) {
     const std::string path = script("free.script",
                                     "set-pref levelName1 10\n"
                                     "set-pref levelName 10\n"
-                                    "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
-                                    "wait 1\n"
-                                    "tap-object FreeHand\n"
-                                    "until-scene \"Lacquer_06 FreeHand\" 5\n"
-                                    "wait 1\n"
-                                    "tap-object index\n"  // the finger comes to the middle
-                                    "wait 1\n"
+                                    + std::string(kToAFreeNail) +
                                     "tap-object Mint\n"
                                     "drag 260 560 460 560 0.4\n"
                                     "drag 260 620 460 620 0.4\n"
@@ -207,13 +211,7 @@ TEST_F(Screens, TheFreeHandPutsAStickerOnTheNail) {
     const std::string path = script("sticker.script",
                                     "set-pref levelName1 10\n"
                                     "set-pref levelName 10\n"
-                                    "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
-                                    "wait 1\n"
-                                    "tap-object FreeHand\n"
-                                    "until-scene \"Lacquer_06 FreeHand\" 5\n"
-                                    "wait 1\n"
-                                    "tap-object index\n"  // the finger comes to the middle
-                                    "wait 1\n"
+                                    + std::string(kToAFreeNail) +
                                     "tap-object Mint\n"
                                     "drag 260 580 460 580 0.4\n"
                                     "tap-object Stickers\n"
@@ -235,13 +233,7 @@ TEST_F(Screens, TheFreeHandSessionUsesEveryBar) {
     const std::string path = script("session.script",
                                     "set-pref levelName1 10\n"
                                     "set-pref levelName 10\n"
-                                    "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
-                                    "wait 1\n"
-                                    "tap-object FreeHand\n"
-                                    "until-scene \"Lacquer_06 FreeHand\" 5\n"
-                                    "wait 1\n"
-                                    "tap-object index\n"  // the finger comes to the middle
-                                    "wait 1\n"
+                                    + std::string(kToAFreeNail) +
                                     "tap-object Mint\n"
                                     "drag 260 620 460 620 0.4\n"
                                     "tap-object Glitter\n"
@@ -278,13 +270,7 @@ TEST_F(Screens, TheFreeHandSellsAPolishForCoins) {
                                     "set-pref levelName1 10\n"
                                     "set-pref levelName 10\n"
                                     "set-pref totalCoin 100\n"
-                                    "until-scene \"Lacquer_03 ScreenSelection\" 10\n"
-                                    "wait 1\n"
-                                    "tap-object FreeHand\n"
-                                    "until-scene \"Lacquer_06 FreeHand\" 5\n"
-                                    "wait 1\n"
-                                    "tap-object index\n"  // the finger comes to the middle
-                                    "wait 1\n"
+                                    + std::string(kToAFreeNail) +
                                     "tap-object Navy\n"
                                     "wait 1\n"
                                     "tap-object Buy\n"

@@ -480,9 +480,11 @@ struct Compositor::Impl {
         }
     }
 
-    void evict() {
+    // Drops the copies not drawn in the last `keep` records (0: the last one).
+    void evict(std::uint64_t keep) {
+        if (!ownsCopies) return;
         std::erase_if(copies->byTexture, [&](const auto& entry) {
-            return entry.second->lastUsed + kKeepFrames < copies->frameNumber;
+            return entry.second->lastUsed + keep < copies->frameNumber;
         });
     }
 };
@@ -525,7 +527,7 @@ void Compositor::record(std::span<const DrawItem> items) {
     m.previous.clear();
     for (const Prepared& p : m.current) m.previous.push_back({p.id, p.key, p.bounds});
     m.full = false;
-    if (m.ownsCopies) m.evict();
+    m.evict(kKeepFrames);
 }
 
 void Compositor::flush() {
@@ -541,9 +543,7 @@ void Compositor::catchUp(std::span<const DrawItem> items) {
     Impl& m = *impl_;
     m.full = true;
     record(items);
-    if (m.ownsCopies)
-        std::erase_if(m.copies->byTexture,
-                      [&](const auto& entry) { return entry.second->lastUsed != m.copies->frameNumber; });
+    m.evict(0);
     flush();
 }
 

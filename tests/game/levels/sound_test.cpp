@@ -38,6 +38,15 @@ struct Sound : GameFixture {
         o.transform().setParent(parent.transform(), false);
         return o;
     }
+    // The sound on/off pair, after its first frame.
+    SOUNDBTN* soundPair() {
+        GameObject pair = GameObject::create("Pair");
+        auto* buttons = pair.addComponent<SOUNDBTN>();
+        buttons->soundOnBtn = child(pair, "OnBtn");
+        buttons->soundOffBtn = child(pair, "OffBtn");
+        engine.step();
+        return buttons;
+    }
     static AudioSource* source(GameObject o, std::shared_ptr<AudioClip> c) {
         auto* s = o.addComponent<AudioSource>();
         s->setPlayOnAwake(false);
@@ -89,11 +98,7 @@ TEST_F(Sound, TheMusicToggleSwitchesFlagAndVolumeUnlessADialogIsOpen) {
 }
 
 TEST_F(Sound, SoundButtonsTurnOnlyTheVolumeAndTheSettingsLineFollows) {
-    GameObject pair = GameObject::create("Pair");
-    auto* buttons = pair.addComponent<SOUNDBTN>();
-    buttons->soundOnBtn = child(pair, "OnBtn");
-    buttons->soundOffBtn = child(pair, "OffBtn");
-    engine.step();
+    SOUNDBTN* buttons = soundPair();
     EXPECT_TRUE(buttons->soundOnBtn.activeSelf()) << "val 2 at launch shows as on";
     EXPECT_FALSE(buttons->soundOffBtn.activeSelf());
 
@@ -123,11 +128,7 @@ TEST_F(Sound, SoundButtonsTurnOnlyTheVolumeAndTheSettingsLineFollows) {
 // Another switch beside the pair (the music toggle) moves the volume: the pair shows what is
 // heard from the next frame on, whatever val says.
 TEST_F(Sound, ThePairShowsTheVolumeAnotherSwitchSet) {
-    GameObject pair = GameObject::create("Pair");
-    auto* buttons = pair.addComponent<SOUNDBTN>();
-    buttons->soundOnBtn = child(pair, "OnBtn");
-    buttons->soundOffBtn = child(pair, "OffBtn");
-    engine.step();
+    SOUNDBTN* buttons = soundPair();
     for (const float volume : {0.0f, 1.0f, 0.0f}) {
         SCOPED_TRACE(volume);
         AudioListener::setVolume(volume);
