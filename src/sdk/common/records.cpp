@@ -11,8 +11,11 @@
 namespace lq::sdk {
 namespace {
 
+// A run's lines live in its file when there is one, so that a long session's records do
+// not pile up in memory; in memory only without one.
 struct Book {
-    std::vector<std::string> lines;
+    std::vector<std::string> lines;       // without a file
+    std::filesystem::path path;
     std::unique_ptr<std::ofstream> file;  // opened at the first line of a run
     bool failed = false;                  // the file could not be opened: said once
 };
@@ -28,22 +31,39 @@ State& state() {
     return s;
 }
 
-void writeToFile(const std::filesystem::path& folder, std::string_view sdk, Book& book, const std::string& line) {
-    if (folder.empty() || book.failed) return;
+// False when the line has no file to go to.
+bool writeToFile(const std::filesystem::path& folder, std::string_view sdk, Book& book, const std::string& line) {
+    if (folder.empty() || book.failed) return false;
     if (!book.file) {
-        const std::filesystem::path path = folder / (std::string(sdk) + ".jsonl");
+        book.path = folder / (std::string(sdk) + ".jsonl");
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        book.file = std::make_unique<std::ofstream>(path, std::ios::trunc);
+        book.file = std::make_unique<std::ofstream>(book.path, std::ios::trunc);
         if (!*book.file) {
             book.failed = true;
-            log::error("sdk records: cannot write " + path.string() + "; " + std::string(sdk) +
+            book.file.reset();
+            log::error("sdk records: cannot write " + book.path.string() + "; " + std::string(sdk) +
                        " is recorded in memory only");
-            return;
+            return false;
         }
     }
     *book.file << line << '\n';
     book.file->flush();
+    return true;
+}
+
+// Calls `visit` with each line of the run, oldest first, until it returns true; true then.
+template <typename Visit>
+bool anyLine(const Book& book, Visit visit) {
+    if (!book.file) {
+        for (const std::string& line : book.lines)
+            if (visit(line)) return true;
+        return false;
+    }
+    std::ifstream in(book.path);
+    for (std::string line; std::getline(in, line);)
+        if (visit(line)) return true;
+    return false;
 }
 
 }  // namespace
@@ -72,25 +92,27 @@ void Records::add(std::string_view sdk, RecordKind kind, std::string_view name, 
     std::lock_guard lock(s.mutex);
     auto it = s.books.find(sdk);
     if (it == s.books.end()) it = s.books.emplace(std::string(sdk), Book{}).first;
-    writeToFile(s.folder, sdk, it->second, text);
-    it->second.lines.push_back(std::move(text));
+    if (!writeToFile(s.folder, sdk, it->second, text)) it->second.lines.push_back(std::move(text));
 }
 
 std::vector<std::string> Records::lines(std::string_view sdk) {
     State& s = state();
     std::lock_guard lock(s.mutex);
     auto it = s.books.find(sdk);
-    return it == s.books.end() ? std::vector<std::string>{} : it->second.lines;
+    std::vector<std::string> out;
+    if (it != s.books.end()) anyLine(it->second, [&](const std::string& line) {
+        out.push_back(line);
+        return false;
+    });
+    return out;
 }
 
 bool Records::contains(std::string_view sdk, std::string_view text) {
     State& s = state();
     std::lock_guard lock(s.mutex);
     auto it = s.books.find(sdk);
-    if (it == s.books.end()) return false;
-    for (const std::string& line : it->second.lines)
-        if (line.find(text) != std::string::npos) return true;
-    return false;
+    return it != s.books.end() &&
+           anyLine(it->second, [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 }  // namespace lq::sdk

@@ -1,15 +1,16 @@
 #pragma once
-// The stand-ins' records: every SDK call and every callback, one JSON line each, kept in
-// memory for the run and appended to one file per SDK ("admob.jsonl") in the records
-// folder (docs/sdk.md describes the lines).
+// The stand-ins' records: every SDK call and every callback, one JSON line each, appended to
+// one file per SDK ("admob.jsonl") in the records folder (docs/sdk.md describes the lines).
 //
 // Contract
 // - Callable from any thread; a line is written whole and flushed before the call returns.
 // - Each line carries the stand-ins' clock (frame, game time, real time), the SDK's name,
 //   "call" or "callback" with its name, then the given fields in their order. Fields must
 //   not reuse those six names.
-// - Without a folder (tests), lines are kept in memory only. setFolder starts a new run:
-//   memory is emptied, and each SDK's file is replaced at its first line.
+// - Without a folder (tests), or when a file cannot be written, lines are kept in memory
+//   instead; lines() and contains() read the run's lines from wherever they went.
+//   setFolder starts a new run: memory is emptied, and each SDK's file is replaced at its
+//   first line.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -9,6 +9,7 @@
 #include "sdk/common/clock.h"
 #include "sdk/common/records.h"
 #include "engine/temp_dir.h"
+#include "platform/log.h"
 
 namespace lq::sdk {
 namespace {
@@ -53,6 +54,23 @@ TEST_F(RecordsTest, ANewRunReplacesTheFilesAndForgetsTheLines) {
     const auto lines = fileLines(dir_.path() / "records" / "firebase.jsonl");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("remoteConfig.activate"), std::string::npos);
+}
+
+// With a folder the lines are only in the file; without one, or when it cannot be written,
+// they are kept in memory, and read back the same either way.
+TEST_F(RecordsTest, LinesWithoutAFileAreKeptInMemory) {
+    test::writeFile(dir_.path() / "plain", "not a folder");
+    for (const std::filesystem::path& folder : {std::filesystem::path{}, dir_.path() / "plain" / "records"}) {
+        SCOPED_TRACE(folder.string());
+        log::Capture quiet;
+        Records::setFolder(folder);
+        recordCall("adjust", "trackEvent", {{"token", "abc"}});
+        recordCallback("adjust", "onEventSuccess");
+        const std::vector<std::string> lines = Records::lines("adjust");
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NE(lines[1].find("onEventSuccess"), std::string::npos);
+        EXPECT_TRUE(Records::contains("adjust", R"("token":"abc")"));
+    }
 }
 
 TEST(RecordsThreaded, LinesFromSeveralThreadsAtOnceStayWholeAndAllArrive) {
