@@ -1033,7 +1033,7 @@ def play_parts():
                            [call(skip, "WatchRewardedVideo1"), call(rewards, "ShowConformationVideo2")], [
                                obj("Badge", rect((56, 56), (34, 34)), [image("Lacquer/selection_Video", raycast=False)])],
                            components=[comp("Lacquer_RewardedVideoAdCaller", skip=True)], id=skip)],
-                           [comp("Lacquer_HideOnLevelComplete")]),
+                           [comp("Lacquer_HideOnLevelComplete")], above=TABLET_BANNER_SPACE),
                  # The share panel hides it when it starts, after the photo; its way on without
                  # sharing shows it again, and with it the coin panel.
                  obj("SceneComplete", FULL, [comp("Lacquer_LevelEndCoins", panel=ref(end["id"]))], [end]),
