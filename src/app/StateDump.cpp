@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 
 #include "app/Prefs.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
+#include "engine/draw/Drawing.h"
 #include "engine/scene/SceneDirector.h"
 
 namespace lq::app {
@@ -23,11 +25,14 @@ json objectTree(const engine::World& world, ObjectId id) {
         if (const Component* c = world.resolve(cid)) components.push_back(std::string(c->typeName()));
     json children = json::array();
     for (ObjectId kid : o->children) children.push_back(objectTree(world, kid));
-    return {{"name", o->name},
-            {"activeSelf", o->activeSelf},
-            {"activeInHierarchy", o->activeInHierarchy},
-            {"components", std::move(components)},
-            {"children", std::move(children)}};
+    json out = {{"name", o->name},
+                {"activeSelf", o->activeSelf},
+                {"activeInHierarchy", o->activeInHierarchy},
+                {"components", std::move(components)},
+                {"children", std::move(children)}};
+    if (const std::optional<Transform::Rect> r = engine::screenRect(GameObject(id)))
+        out["screenRect"] = {r->x, r->y, r->width, r->height};
+    return out;
 }
 
 json trees(const engine::World& world, engine::Space space) {

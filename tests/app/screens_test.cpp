@@ -8,6 +8,8 @@
 #include <string>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <tuple>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -393,6 +395,45 @@ TEST_F(Screens, TheBackKeyAsksBeforeQuitting) {
 }
 
 // The bot finishes a level on a tablet and on long phones (the 9:16 runs are above).
+// The bottom banner takes 50 dp (the stand-in's screen width / 360 pixels a dp) on every
+// screen shape: no button a player aims at (a backdrop that closes its panel is none) may
+// reach into it on the menus, the selections, a level or the free hand.
+TEST_F(Screens, NoButtonReachesWhereTheBannerGoes) {
+    const std::vector<std::vector<std::string>> screens = {{"--scene", "Lacquer_02 Menu"},
+                                                           {"--scene", "Lacquer_03 ScreenSelection"},
+                                                           {"--scene", "Lacquer_04 ScreenSelection 1"},
+                                                           {"--scene", "Lacquer_04 SpecialDesign"},
+                                                           {"--level", "01 puppy"},
+                                                           {"--scene", "Lacquer_06 FreeHand"}};
+    const std::string dump = script("dump.script", "wait 2\ndump screen.json\n");
+    for (const auto& [size, width, height] : {std::tuple{"720x1280", 720, 1280}, {"1080x2400", 1080, 2400},
+                                              {"1536x2048", 1536, 2048}})
+        for (const std::vector<std::string>& screen : screens) {
+            SCOPED_TRACE(std::string(size) + " " + screen[1]);
+            std::vector<std::string> args = {"--headless", "--screen", size, "--script", dump};
+            args.insert(args.end(), screen.begin(), screen.end());
+            ASSERT_EQ(run(args), kExitOk);
+            std::ifstream in(out() / "screen.json");
+            const nlohmann::json state = nlohmann::json::parse(in);
+            const float banner = 50 * width / 360.0f;
+            int buttons = 0;
+            std::function<void(const nlohmann::json&)> check = [&](const nlohmann::json& o) {
+                if (!o["activeInHierarchy"].get<bool>()) return;
+                const auto& kinds = o["components"];
+                if (o.contains("screenRect") && std::find(kinds.begin(), kinds.end(), "Button") != kinds.end()) {
+                    const std::vector<float> r = o["screenRect"];
+                    if (r[2] < width / 2.0f || r[3] < height / 2.0f) {
+                        ++buttons;
+                        EXPECT_GE(r[1], banner - 0.5f) << o["name"] << ": its bottom edge is under the banner";
+                    }
+                }
+                for (const nlohmann::json& child : o["children"]) check(child);
+            };
+            for (const nlohmann::json& o : state["objects"]) check(o);
+            EXPECT_GT(buttons, 0) << "the screen's buttons were found";
+        }
+}
+
 TEST_F(Screens, EveryScreenShapeCanBePlayed) {
     for (const char* size : {"1536x2048", "720x1560", "1080x2400"}) {
         SCOPED_TRACE(size);

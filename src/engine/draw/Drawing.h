@@ -111,6 +111,10 @@ std::optional<Affine2D> uiToScreen(GameObject object);
 // A UI element's rectangle centre (nullopt under a disabled canvas), else the object's
 // position through the main camera (nullopt with no camera); nullopt for an empty handle.
 std::optional<Vec2> screenPosition(GameObject object);
+// A UI element's rectangle on the screen, as last laid out: the bounds of its four corners,
+// in screen pixels from the lower-left corner (x, y the bounds' lower-left); nullopt for an
+// object that is no UI element or is under a disabled canvas.
+std::optional<Transform::Rect> screenRect(GameObject object);
 
 void registerDrawingLoaders();
 

@@ -106,4 +106,18 @@ std::optional<Vec2> screenPosition(GameObject object) {
     return Vec2{p.x, p.y};
 }
 
+std::optional<Transform::Rect> screenRect(GameObject object) {
+    if (!object || !canvasesAbove(object).nearest) return std::nullopt;
+    const std::optional<Affine2D> toScreen = uiToScreen(object);
+    if (!toScreen) return std::nullopt;
+    const Transform::Rect r = world().rect(object.id());
+    Vec2 low = toScreen->apply({r.x, r.y}), high = low;
+    for (const Vec2 corner : {Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}}) {
+        const Vec2 p = toScreen->apply(corner);
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return Transform::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 }  // namespace lq::engine
