@@ -397,21 +397,23 @@ TEST_F(Screens, TheBackKeyAsksBeforeQuitting) {
 // The bot finishes a level on a tablet and on long phones (the 9:16 runs are above).
 // The bottom banner takes 50 dp (the stand-in's screen width / 360 pixels a dp) on every
 // screen shape: no button a player aims at (a backdrop that closes its panel is none) may
-// reach into it on the menus, the selections, a level or the free hand.
+// reach into it on the menus, the selections, a level, its end with the photo, or the free hand.
 TEST_F(Screens, NoButtonReachesWhereTheBannerGoes) {
-    const std::vector<std::vector<std::string>> screens = {{"--scene", "Lacquer_02 Menu"},
-                                                           {"--scene", "Lacquer_03 ScreenSelection"},
-                                                           {"--scene", "Lacquer_04 ScreenSelection 1"},
-                                                           {"--scene", "Lacquer_04 SpecialDesign"},
-                                                           {"--level", "01 puppy"},
-                                                           {"--scene", "Lacquer_06 FreeHand"}};
-    const std::string dump = script("dump.script", "wait 2\ndump screen.json\n");
+    const std::string settle = script("settle.script", "wait 2\ndump screen.json\n");
+    const std::string photo =
+        script("photo.script", "autoplay\nwait 2\ntap-object Camera\nwait 4\ndump screen.json\n");
+    const struct {
+        std::string flag, name, script;
+    } screens[] = {{"--scene", "Lacquer_02 Menu", settle},       {"--scene", "Lacquer_03 ScreenSelection", settle},
+                   {"--scene", "Lacquer_04 ScreenSelection 1", settle}, {"--scene", "Lacquer_04 SpecialDesign", settle},
+                   {"--level", "01 puppy", settle},              {"--level", "01 puppy", photo},
+                   {"--scene", "Lacquer_06 FreeHand", settle}};
     for (const auto& [size, width, height] : {std::tuple{"720x1280", 720, 1280}, {"1080x2400", 1080, 2400},
                                               {"1536x2048", 1536, 2048}})
-        for (const std::vector<std::string>& screen : screens) {
-            SCOPED_TRACE(std::string(size) + " " + screen[1]);
-            std::vector<std::string> args = {"--headless", "--screen", size, "--script", dump};
-            args.insert(args.end(), screen.begin(), screen.end());
+        for (const auto& screen : screens) {
+            SCOPED_TRACE(std::string(size) + " " + screen.name + (screen.script == photo ? ", its photo" : ""));
+            const std::vector<std::string> args = {"--headless", "--screen", size, "--script", screen.script,
+                                                   screen.flag, screen.name};
             ASSERT_EQ(run(args), kExitOk);
             std::ifstream in(out() / "screen.json");
             const nlohmann::json state = nlohmann::json::parse(in);
