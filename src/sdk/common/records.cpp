@@ -12,12 +12,12 @@ namespace lq::sdk {
 namespace {
 
 // A run's lines live in its file when there is one, so that a long session's records do
-// not pile up in memory; in memory only without one.
+// not pile up in memory; those that find no file stay in memory.
 struct Book {
-    std::vector<std::string> lines;       // without a file
-    std::filesystem::path path;
+    std::vector<std::string> lines;       // the lines no file took, after the file's
+    std::filesystem::path path;           // the run's file, once it was opened
     std::unique_ptr<std::ofstream> file;  // opened at the first line of a run
-    bool failed = false;                  // the file could not be opened: said once
+    bool failed = false;                  // the file could not be opened or written: said once
 };
 
 struct State {
@@ -34,34 +34,33 @@ State& state() {
 // False when the line has no file to go to.
 bool writeToFile(const std::filesystem::path& folder, std::string_view sdk, Book& book, const std::string& line) {
     if (folder.empty() || book.failed) return false;
+    const std::filesystem::path path = folder / (std::string(sdk) + ".jsonl");
     if (!book.file) {
-        book.path = folder / (std::string(sdk) + ".jsonl");
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        book.file = std::make_unique<std::ofstream>(book.path, std::ios::trunc);
-        if (!*book.file) {
-            book.failed = true;
-            book.file.reset();
-            log::error("sdk records: cannot write " + book.path.string() + "; " + std::string(sdk) +
-                       " is recorded in memory only");
-            return false;
-        }
+        book.file = std::make_unique<std::ofstream>(path, std::ios::trunc);
+        if (*book.file) book.path = path;
     }
-    *book.file << line << '\n';
-    book.file->flush();
-    return true;
+    if (*book.file) {
+        *book.file << line << '\n';
+        book.file->flush();
+    }
+    if (*book.file) return true;
+    book.failed = true;
+    log::error("sdk records: cannot write " + path.string() + "; " + std::string(sdk) +
+               " is recorded in memory from here");
+    return false;
 }
 
 // Calls `visit` with each line of the run, oldest first, until it returns true; true then.
 template <typename Visit>
 bool anyLine(const Book& book, Visit visit) {
-    if (!book.file) {
-        for (const std::string& line : book.lines)
+    if (!book.path.empty()) {
+        std::ifstream in(book.path);
+        for (std::string line; std::getline(in, line);)
             if (visit(line)) return true;
-        return false;
     }
-    std::ifstream in(book.path);
-    for (std::string line; std::getline(in, line);)
+    for (const std::string& line : book.lines)
         if (visit(line)) return true;
     return false;
 }
