@@ -31,25 +31,27 @@ State& state() {
     return s;
 }
 
-// False when the line has no file to go to.
-bool writeToFile(const std::filesystem::path& folder, std::string_view sdk, Book& book, const std::string& line) {
-    if (folder.empty() || book.failed) return false;
-    const std::filesystem::path path = folder / (std::string(sdk) + ".jsonl");
-    if (!book.file) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        book.file = std::make_unique<std::ofstream>(path, std::ios::trunc);
-        if (*book.file) book.path = path;
-    }
-    if (*book.file) {
-        *book.file << line << '\n';
-        book.file->flush();
-    }
-    if (*book.file) return true;
+bool giveUp(Book& book, const std::filesystem::path& path, std::string_view sdk) {
     book.failed = true;
     log::error("sdk records: cannot write " + path.string() + "; " + std::string(sdk) +
                " is recorded in memory from here");
     return false;
+}
+
+// False when the line has no file to go to.
+bool writeToFile(const std::filesystem::path& folder, std::string_view sdk, Book& book, const std::string& line) {
+    if (folder.empty() || book.failed) return false;
+    if (!book.file) {
+        const std::filesystem::path path = folder / (std::string(sdk) + ".jsonl");
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        book.file = std::make_unique<std::ofstream>(path, std::ios::trunc);
+        if (!*book.file) return giveUp(book, path, sdk);
+        book.path = path;
+    }
+    *book.file << line << '\n';
+    book.file->flush();
+    return *book.file || giveUp(book, book.path, sdk);
 }
 
 // Calls `visit` with each line of the run, oldest first, until it returns true; true then.
